@@ -1,0 +1,118 @@
+#include "AnsiCodePage.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <string>
+
+#include "CodePageTable.h"
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+std::atomic<unsigned> activeCodePage{0};
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != prefix[i]) return false;
+    }
+    return true;
+}
+
+std::string SupportedList() {
+    std::string list;
+    for (unsigned number : CodePageTable::SupportedNumbers()) {
+        if (!list.empty()) list += ", ";
+        list += std::to_string(number);
+    }
+    return list;
+}
+
+// Windows' ANSI code page for a language, by its ISO 639 code.
+unsigned CodePageForLanguage(std::string_view language, std::string_view modifier) {
+    struct Entry {
+        std::string_view language;
+        unsigned codePage;
+    };
+    static constexpr Entry kEntries[] = {
+        {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"sr", 1251}, {"mk", 1251},
+        {"kk", 1251}, {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"hr", 1250},
+        {"sl", 1250}, {"ro", 1250}, {"sq", 1250}, {"bs", 1250}, {"el", 1253}, {"tr", 1254},
+        {"az", 1254}, {"he", 1255}, {"yi", 1255}, {"ar", 1256}, {"fa", 1256}, {"ur", 1256},
+        {"lt", 1257}, {"lv", 1257}, {"et", 1257}, {"vi", 1258}, {"th", 874},
+    };
+    // Serbian in Latin script is a Central European page on Windows, as Croatian is.
+    if (language == "sr" && modifier == "latin") return 1250;
+    for (const Entry& entry : kEntries)
+        if (entry.language == language) return entry.codePage;
+    return 1252;
+}
+
+}  // namespace
+
+unsigned ParseCodePageName(std::string_view name) {
+    if (StartsWithNoCase(name, "windows-"))
+        name.remove_prefix(8);
+    else if (StartsWithNoCase(name, "cp"))
+        name.remove_prefix(2);
+    if (name.empty() || name.size() > 5) return 0;
+    unsigned number = 0;
+    for (char c : name) {
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+    }
+    return CodePageTable::Find(number) ? number : 0;
+}
+
+unsigned CodePageForLocale(std::string_view locale) {
+    // language[_territory][.charset][@modifier]
+    std::string_view modifier;
+    if (auto at = locale.find('@'); at != std::string_view::npos) {
+        modifier = locale.substr(at + 1);
+        locale = locale.substr(0, at);
+    }
+    if (auto dot = locale.find('.'); dot != std::string_view::npos) {
+        if (unsigned fromCharset = ParseCodePageName(locale.substr(dot + 1))) return fromCharset;
+        locale = locale.substr(0, dot);
+    }
+    return CodePageForLanguage(locale.substr(0, locale.find('_')), modifier);
+}
+
+unsigned ChooseAnsiCodePage(const char* setting, const char* locale) {
+    if (setting && *setting) {
+        if (unsigned number = ParseCodePageName(setting)) return number;
+        throw Exception(std::string(kCodePageSetting) + "=\"" + setting +
+                        "\" names no supported code page. Supported: " + SupportedList() +
+                        " (as 1251, cp1251 or windows-1251).");
+    }
+    return CodePageForLocale(locale ? locale : "");
+}
+
+unsigned InitializeAnsiCodePage() {
+    // The locale variables in the order setlocale reads them for LC_CTYPE.
+    const char* locale = nullptr;
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) {
+            locale = value;
+            break;
+        }
+    }
+    unsigned number = ChooseAnsiCodePage(std::getenv(kCodePageSetting), locale);
+    activeCodePage.store(number);
+    return number;
+}
+
+unsigned GetACP() {
+    unsigned number = activeCodePage.load();
+    return number ? number : InitializeAnsiCodePage();
+}
+
+void SetAnsiCodePage(unsigned number) {
+    if (!CodePageTable::Find(number))
+        throw Exception("Code page " + std::to_string(number) +
+                        " is not supported. Supported: " + SupportedList() + ".");
+    activeCodePage.store(number);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <utility>
+
+// The error types of the class library. They need nothing but the standard library, so the
+// code-page layer can raise them as well as the window layer.
+
+// A failure meant for the user: the event loop shows its message in an error box.
+class Exception : public std::exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+
+    const std::string& Message() const noexcept { return message_; }
+    const char* what() const noexcept override { return message_.c_str(); }
+
+private:
+    std::string message_;
+};
+
+// Leaves a handler without any box: the event loop drops it silently.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+    explicit EAbort(std::string message) : Exception(std::move(message)) {}
+};

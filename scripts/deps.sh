@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building and testing Tarnix need, when any is missing.
+set -euo pipefail
+
+packages=(
+  cmake make g++ pkg-config python3                  # the build, and the table generator's check
+  clang libclang-rt-14-dev                           # the sanitizer build and the fuzzer
+  libgtest-dev libbenchmark-dev libicu-dev           # tests, benchmarks, and ICU as a peer
+)
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing Debian packages: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo=sudo
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"

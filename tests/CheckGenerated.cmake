@@ -1,0 +1,8 @@
+execute_process(COMMAND ${PYTHON} ${DIR}/generate_code_page_data.py ${DIR}/data ${OUT} RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "the generator failed")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT} ${DIR}/CodePageData.h RESULT_VARIABLE differs)
+if(differs)
+  message(FATAL_ERROR "CodePageData.h is not what generate_code_page_data.py makes of data/: run it and commit the result")
+endif()

@@ -1,0 +1,66 @@
+#include "conversion/TextConversion.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/codepage/AnsiCodePage.h"
+#include "tests/TestText.h"
+
+using test_text::Bytes;
+using test_text::Hex;
+
+namespace {
+
+struct Case {
+    unsigned codePage;
+    const char* name;
+    std::string from;
+    std::string to;
+};
+
+TEST(CodePageToUtf8, GivesTheUtf8BytesOfCodePageText) {
+    const Case cases[] = {
+        {1251, "empty", "", ""},
+        {1251, "ascii", "abc", "abc"},
+        {1251, "cyrillic pe", Bytes({0xEF}), Bytes({0xD0, 0xBF})},
+        {1251, "cyrillic I", Bytes({0xC8}), Bytes({0xD0, 0x98})},
+        {1251, "unassigned byte keeps its C1 control", Bytes({0x98}), Bytes({0xC2, 0x98})},
+        {1252, "euro sign", Bytes({0x80}), Bytes({0xE2, 0x82, 0xAC})},
+        {1252, "right double quote", Bytes({0x94}), Bytes({0xE2, 0x80, 0x9D})},
+        {1252, "zero byte inside", std::string("a\0b", 3), std::string("a\0b", 3)},
+        {874, "private use byte", Bytes({0xDB}), Bytes({0xEF, 0xA3, 0x81})},
+    };
+    for (const auto& c : cases) {
+        SetAnsiCodePage(c.codePage);
+        EXPECT_EQ(Hex(CodePageToUtf8(c.from)), Hex(c.to)) << c.codePage << ": " << c.name;
+    }
+}
+
+TEST(Utf8ToCodePage, GivesCodePageTextBackOrNothing) {
+    const Case cases[] = {
+        {1251, "empty", "", ""},
+        {1251, "cyrillic pe", Bytes({0xD0, 0xBF}), Bytes({0xEF})},
+        {1251, "lone lead at the end", Bytes({0xD0}), ""},
+        {1251, "malformed in the middle", "ab" + Bytes({0xD0}) + "cd", ""},
+        {1251, "overlong zero becomes a zero byte", "ab" + Bytes({0xC0, 0x80}) + "cd", std::string("ab\0cd", 5)},
+        {1251, "euro sign exists in 1251", Bytes({0xE2, 0x82, 0xAC}), Bytes({0x88})},
+        {1251, "unmapped letter becomes the default character", "x" + Bytes({0xC3, 0xA9}) + "y", "x?y"},
+        {1252, "euro sign", Bytes({0xE2, 0x82, 0xAC}), Bytes({0x80})},
+        {1252, "cyrillic is unmapped", Bytes({0xD0, 0xBF}), "?"},
+        {1252, "each surrogate half is unmapped", Bytes({0xED, 0xA0, 0xBD, 0xED, 0xB8, 0x80}), "??"},
+    };
+    for (const auto& c : cases) {
+        SetAnsiCodePage(c.codePage);
+        EXPECT_EQ(Hex(Utf8ToCodePage(c.from)), Hex(c.to)) << c.codePage << ": " << c.name;
+    }
+}
+
+TEST(TextConversion, EveryByteOfEveryPageSurvivesTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    for (unsigned codePage : {874u, 1250u, 1251u, 1252u, 1253u, 1254u, 1255u, 1256u, 1257u, 1258u}) {
+        SetAnsiCodePage(codePage);
+        EXPECT_EQ(Hex(Utf8ToCodePage(CodePageToUtf8(all))), Hex(all)) << codePage;
+    }
+}
+
+}  // namespace

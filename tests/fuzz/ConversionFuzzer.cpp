@@ -1,0 +1,74 @@
+// Feeds arbitrary bytes to every conversion and checks what must hold for any input.
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "conversion/TextConversion.h"
+#include "platform/codepage/AnsiCodePage.h"
+#include "platform/codepage/CodePageTable.h"
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) std::abort();
+}
+
+// Well-formed in the strict sense: sequences of three bytes or fewer, no overlong forms.
+// Surrogates are allowed, because the encoder writes them one half at a time.
+bool IsStrictShortUtf8(const std::string& bytes) {
+    const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned b = s[i];
+        std::size_t length;
+        unsigned minimum;
+        if (b < 0x80) { i += 1; continue; }
+        if (b >= 0xC2 && b <= 0xDF) { length = 2; minimum = 0x80; }
+        else if (b >= 0xE0 && b <= 0xEF) { length = 3; minimum = 0x800; }
+        else return false;
+        if (i + length > n) return false;
+        unsigned value = b & (length == 2 ? 0x1F : 0x0F);
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((s[i + k] & 0xC0) != 0x80) return false;
+            value = (value << 6) | (s[i + k] & 0x3F);
+        }
+        if (value < minimum) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    // The first byte picks the code page; the rest is the input.
+    const auto pages = CodePageTable::SupportedNumbers();
+    SetAnsiCodePage(pages[data[0] % pages.size()]);
+    const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+
+    // Decoding: a strictly well-formed input decodes and re-encodes to the same bytes.
+    const std::u16string text = DecodeUtf8(bytes);
+    if (IsStrictShortUtf8(bytes)) Require(EncodeUtf8(text) == bytes);
+
+    // The buffer routine agrees with the string routine, from an unterminated exact copy.
+    auto block = std::make_unique<char[]>(bytes.size() + 1);
+    std::copy(bytes.begin(), bytes.end(), block.get());
+    auto units = std::make_unique<char16_t[]>(bytes.size() + 1);
+    const std::int32_t stored = Utf8ToUtf16Units(units.get(), static_cast<std::uint32_t>(bytes.size() + 1),
+                                                 block.get(), static_cast<std::uint32_t>(bytes.size()));
+    Require(stored == -1 || std::u16string(units.get(), static_cast<std::size_t>(stored - 1)) == text);
+    Require(bytes.empty() ? stored == 1 : (stored == -1) == text.empty());
+
+    // Encoding: the input read as UTF-16 units encodes to bytes that decode back to it.
+    std::u16string wide(bytes.size() / 2, u'\0');
+    for (std::size_t i = 0; i < wide.size(); ++i)
+        wide[i] = static_cast<char16_t>(data[1 + 2 * i] | (data[2 + 2 * i] << 8));
+    Require(DecodeUtf8(EncodeUtf8(wide)) == wide);
+
+    // Code page: every byte string converts to UTF-8 and back unchanged.
+    Require(Utf8ToCodePage(CodePageToUtf8(bytes)) == bytes);
+    return 0;
+}

@@ -1,0 +1,108 @@
+#include "platform/codepage/AnsiCodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/vcl/Exception.h"
+
+namespace {
+
+TEST(ParseCodePageName, AcceptsTheUsualSpellings) {
+    struct Case {
+        const char* name;
+        unsigned number;
+    };
+    const Case cases[] = {
+        {"1251", 1251}, {"cp1251", 1251}, {"CP1251", 1251}, {"windows-1251", 1251},
+        {"Windows-1252", 1252}, {"874", 874}, {"cp874", 874}, {"WINDOWS-1258", 1258},
+        {"", 0}, {"cp", 0}, {"windows-", 0}, {"1249", 0}, {"437", 0}, {"utf-8", 0},
+        {"1251 ", 0}, {"cp-1251", 0}, {"windows1251", 0}, {"-1251", 0}, {"99999999999", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseCodePageName(c.name), c.number) << '"' << c.name << '"';
+}
+
+TEST(ChooseAnsiCodePage, SettingThenCharsetThenLanguageThen1252) {
+    struct Case {
+        const char* setting;
+        const char* locale;
+        unsigned number;
+    };
+    const Case cases[] = {
+        {"1250", "ru_RU.CP1251", 1250},    // the setting wins
+        {"windows-1253", nullptr, 1253},
+        {"", "ru_RU.UTF-8", 1251},         // an empty setting is no setting
+        {nullptr, "de_DE.CP1251", 1251},   // the locale's own charset wins over its language
+        {nullptr, "be_BY.cp1251", 1251},
+        {nullptr, "ru_RU.UTF-8", 1251},
+        {nullptr, "uk_UA.UTF-8", 1251},
+        {nullptr, "pl_PL.UTF-8", 1250},
+        {nullptr, "cs_CZ", 1250},
+        {nullptr, "el_GR.UTF-8", 1253},
+        {nullptr, "tr_TR.UTF-8", 1254},
+        {nullptr, "he_IL.UTF-8", 1255},
+        {nullptr, "ar_EG.UTF-8", 1256},
+        {nullptr, "fa_IR", 1256},
+        {nullptr, "lt_LT.UTF-8", 1257},
+        {nullptr, "vi_VN", 1258},
+        {nullptr, "th_TH.UTF-8", 874},
+        {nullptr, "sr_RS", 1251},
+        {nullptr, "sr_RS@latin", 1250},
+        {nullptr, "ru", 1251},
+        {nullptr, "en_US.UTF-8", 1252},
+        {nullptr, "de_DE.ISO-8859-1@euro", 1252},
+        {nullptr, "ja_JP.UTF-8", 1252},
+        {nullptr, "C", 1252},
+        {nullptr, "C.UTF-8", 1252},
+        {nullptr, "POSIX", 1252},
+        {nullptr, "", 1252},
+        {nullptr, nullptr, 1252},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ChooseAnsiCodePage(c.setting, c.locale), c.number)
+            << (c.setting ? c.setting : "(none)") << " / " << (c.locale ? c.locale : "(none)");
+}
+
+TEST(ChooseAnsiCodePage, BadSettingIsAnErrorNamingValueAndChoices) {
+    for (const char* bad : {"1249", "utf-8", "koi8-r", "cp 1251", "65001"}) {
+        try {
+            ChooseAnsiCodePage(bad, "ru_RU.UTF-8");
+            ADD_FAILURE() << bad << " was accepted";
+        } catch (const Exception& e) {
+            EXPECT_NE(e.Message().find(std::string("\"") + bad + "\""), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("TARNIX_CODEPAGE"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("874, 1250, 1251, 1252, 1253, 1254, 1255, 1256, 1257, 1258"), std::string::npos) << e.Message();
+        }
+    }
+}
+
+TEST(InitializeAnsiCodePage, ReadsTheSettingAndTheLocaleVariables) {
+    ::unsetenv("LC_ALL");
+    ::unsetenv("LC_CTYPE");
+    ::setenv("LANG", "el_GR.UTF-8", 1);
+    ::unsetenv(kCodePageSetting);
+    EXPECT_EQ(InitializeAnsiCodePage(), 1253u);
+    EXPECT_EQ(GetACP(), 1253u);
+
+    ::setenv("LC_CTYPE", "pl_PL.UTF-8", 1);  // LC_CTYPE before LANG
+    EXPECT_EQ(InitializeAnsiCodePage(), 1250u);
+    ::setenv("LC_ALL", "tr_TR.UTF-8", 1);  // LC_ALL before both
+    EXPECT_EQ(InitializeAnsiCodePage(), 1254u);
+    ::setenv(kCodePageSetting, "cp1257", 1);  // the setting before all
+    EXPECT_EQ(InitializeAnsiCodePage(), 1257u);
+
+    ::setenv(kCodePageSetting, "cp9999", 1);
+    EXPECT_THROW(InitializeAnsiCodePage(), Exception);
+    EXPECT_EQ(GetACP(), 1257u) << "a bad setting leaves the active page alone";
+    ::unsetenv(kCodePageSetting);
+}
+
+TEST(SetAnsiCodePage, RefusesUnsupportedPages) {
+    SetAnsiCodePage(1255);
+    EXPECT_EQ(GetACP(), 1255u);
+    EXPECT_THROW(SetAnsiCodePage(0), Exception);
+    EXPECT_THROW(SetAnsiCodePage(65001), Exception);
+    EXPECT_EQ(GetACP(), 1255u);
+}
+
+}  // namespace
