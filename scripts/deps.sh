@@ -6,6 +6,9 @@ packages=(
   cmake make g++ pkg-config python3                  # the build, and the table generator's check
   clang libclang-rt-14-dev                           # the sanitizer build and the fuzzer
   libgtest-dev libbenchmark-dev libicu-dev           # tests, benchmarks, and ICU as a peer
+  qt6-base-dev fonts-dejavu-core                     # the window, on Qt 6 Widgets
+  xvfb openbox xdotool xclip x11-utils imagemagick   # end-to-end tests in a real X server
+  hyperfine                                          # start-up benchmark
 )
 
 missing=()

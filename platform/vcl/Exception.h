@@ -25,3 +25,10 @@ public:
     EAbort() : Exception("Operation aborted") {}
     explicit EAbort(std::string message) : Exception(std::move(message)) {}
 };
+
+// The class library's out-of-memory failure: the standard library's std::bad_alloc is shown as
+// this, so the user sees why the command stopped.
+class EOutOfMemory : public Exception {
+public:
+    EOutOfMemory() : Exception("Out of memory.") {}
+};

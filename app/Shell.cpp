@@ -1,0 +1,23 @@
+#include "Shell.h"
+
+#include "platform/vcl/Application.h"
+
+int RunApplication(const std::function<void()>& createForms) {
+    try {
+        Application->Initialize();
+        createForms();
+        Application->Run();
+        return 0;
+    } catch (const Exception& error) {
+        Application->ShowException(error);
+    } catch (...) {
+        // Not one of ours: the user still gets a box, with nothing to say.
+        try {
+            throw Exception("");
+        } catch (const Exception& error) {
+            Application->ShowException(error);
+        }
+    }
+    // A failed start must not look like success to whoever launched the program.
+    return 1;
+}

@@ -1,0 +1,101 @@
+#include "Application.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "platform/codepage/AnsiCodePage.h"
+
+namespace {
+
+std::string ProgramName() {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("tarnix") : exe.stem().string();
+}
+
+bool HasDisplay() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// Qt keeps references to these for the application's lifetime. The program reads no command
+// line, so Qt sees only the program's name.
+int qtArgc = 1;
+char qtProgram[] = "tarnix";
+char* qtArgv[] = {qtProgram, nullptr};
+
+TApplication theApplication;
+
+}  // namespace
+
+TApplication* Application = &theApplication;
+
+TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {}
+
+TApplication::~TApplication() { Shutdown(); }
+
+void TApplication::Shutdown() {
+    DestroyComponents();
+    mainForm_ = nullptr;
+    qt_.reset();
+}
+
+void TApplication::Initialize() {
+    if (InitProc) InitProc();
+    if (!QApplication::instance()) {
+        if (!HasDisplay())
+            throw Exception("cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+        qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+        // Registered after Qt made its globals, so it runs before they are destroyed.
+        std::atexit([] { Application->Shutdown(); });
+        // The program file's main icon, where it carries one.
+        if (QFile::exists(QStringLiteral(":/app/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
+    }
+    // Closing the main form ends the loop, whatever other windows are open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InitializeAnsiCodePage();
+}
+
+void TApplication::Run() {
+    if (!mainForm_) return;
+    mainForm_->show();
+    QApplication::exec();
+}
+
+void TApplication::Terminate() { QCoreApplication::quit(); }
+
+void TApplication::ShowException(const Exception& error) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());
+        return;
+    }
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(error.Message()),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+void TApplication::HandleException(std::exception_ptr error) noexcept {
+    try {
+        try {
+            std::rethrow_exception(error);
+        } catch (const EAbort&) {
+        } catch (const Exception& e) {
+            ShowException(e);
+        } catch (const std::bad_alloc&) {
+            ShowException(EOutOfMemory());
+        } catch (...) {
+            ShowException(Exception(""));
+        }
+    } catch (...) {
+        // Showing the box failed too, most likely for want of memory: say it the plain way.
+        std::fputs("tarnix: an error occurred, and showing it failed\n", stderr);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QApplication>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Component.h"
+#include "Exception.h"
+#include "Form.h"
+
+// The program's one application object. It owns the forms, runs Qt's event loop, and shows
+// the user what went wrong.
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    // Starts Qt and chooses the active ANSI code page; runs InitProc first when one is set.
+    // Throws Exception when there is no display or the code-page setting is bad.
+    void Initialize();
+
+    // Creates a form owned by the application and stores it in `reference` before anything
+    // else can fail. The first form created is the main form.
+    template <class Form>
+    void CreateForm(Form*& reference) {
+        reference = new Form(this);
+        if (!mainForm_) mainForm_ = reference;
+    }
+
+    // Shows the main form and runs the event loop until the main form is closed.
+    void Run();
+    void Terminate();
+    // Destroys the forms, then Qt. Runs at exit, before Qt's own globals go.
+    void Shutdown();
+
+    // A modal error box with the message and an error icon, captioned with the title; on
+    // standard error when there is no display to show it on.
+    void ShowException(const Exception& error);
+
+    // What the layer does with an exception that left a handler: EAbort is dropped, an
+    // Exception shown, std::bad_alloc shown as EOutOfMemory, anything else shown with an
+    // empty message.
+    void HandleException(std::exception_ptr error) noexcept;
+
+    TForm* MainForm() const { return mainForm_; }
+    // The program file's name, unless the program sets a title of its own.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+
+    // A hook that Initialize runs before anything else, when installed.
+    std::function<void()> InitProc;
+
+private:
+    std::unique_ptr<QApplication> qt_;
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+};
+
+extern TApplication* Application;

@@ -1,0 +1,41 @@
+#include "Edit.h"
+
+#include <QFocusEvent>
+#include <limits>
+
+#include "AnsiText.h"
+#include "Clipboard.h"
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
+    // Qt's default limit of 32767 characters would silently cut long pastes.
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textChanged, this, [this] { FireEvent(OnChange, this); });
+}
+
+std::string TEdit::Text() const { return ToAnsi(text()); }
+
+void TEdit::SetText(const std::string& text) {
+    if (Text() == text) return;
+    setText(FromAnsi(std::string_view(text.c_str())));
+}
+
+void TEdit::SelectAll() { selectAll(); }
+
+void TEdit::CopyToClipboard() {
+    const QString selection = selectedText();
+    if (selection.isEmpty()) return;
+    PutTextOnClipboard(selection, ToAnsi(selection));
+}
+
+TNotifyEvent* TEdit::FindEvent(std::string_view name) {
+    if (name == "OnChange") return &OnChange;
+    if (name == "OnEnter") return &OnEnter;
+    return nullptr;
+}
+
+void TEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    // The window coming back to the front, or a menu closing, is no move between controls.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) FireEvent(OnEnter, this);
+}

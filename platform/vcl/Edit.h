@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QLineEdit>
+#include <string>
+
+#include "Control.h"
+
+// A single-line edit. Its text is a byte string in the active ANSI code page; Qt holds it as
+// Unicode, and every read and write goes through the system conversions.
+class TEdit : public QLineEdit, public TControl {
+public:
+    explicit TEdit(QWidget* parent = nullptr);
+
+    // Every change of the text: typed, pasted, cut, or written by the program.
+    TNotifyEvent OnChange;
+    // The input focus arrives from another control of the window, by Tab or by a click.
+    TNotifyEvent OnEnter;
+
+    std::string Text() const;
+    // Writes only when the text differs, and only up to the first zero byte, as a
+    // zero-terminated string would arrive.
+    void SetText(const std::string& text);
+
+    void SelectAll();
+    // Puts the selection on the clipboard; an empty selection leaves the clipboard as it is.
+    void CopyToClipboard();
+
+    TNotifyEvent* FindEvent(std::string_view name) override;
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+};

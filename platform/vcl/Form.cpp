@@ -1,0 +1,108 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QVariant>
+#include <QWindow>
+
+#include "Application.h"
+#include "Control.h"
+#include "Exception.h"
+#include "Fonts.h"
+
+TForm::TForm(TComponent* Owner, const TFormDescription& description)
+    : QWidget(nullptr, Qt::Window), TComponent(Owner) {
+    setBorderIcons(borderIcons_);
+    description.build(this);
+    BindEvents(description.handlers);
+}
+
+void TForm::BindEvents(const std::vector<TPublishedHandler>& handlers) {
+    for (QObject* child : findChildren<QObject*>()) {
+        auto* control = dynamic_cast<TControl*>(child);
+        if (!control) continue;
+        for (const QByteArray& property : child->dynamicPropertyNames()) {
+            if (!property.startsWith("On")) continue;
+            const std::string eventName = property.toStdString();
+            const std::string handlerName = child->property(property.constData()).toString().toStdString();
+            const std::string where = child->objectName().toStdString() + "." + eventName;
+            TNotifyEvent* event = control->FindEvent(eventName);
+            if (!event) throw Exception(where + ": the control has no such event.");
+            auto handler = std::find_if(handlers.begin(), handlers.end(),
+                                        [&](const TPublishedHandler& h) { return h.name == handlerName; });
+            if (handler == handlers.end())
+                throw Exception(where + ": " + objectName().toStdString() + " has no handler \"" + handlerName + "\".");
+            *event = [this, call = handler->call](TObject* Sender) { call(this, Sender); };
+        }
+    }
+}
+
+// The outer frame's position, as QWidget::move takes it for a window.
+void TForm::setLeft(int left) { move(left, y()); }
+void TForm::setTop(int top) { move(x(), top); }
+
+// The window manager draws the frame, so the form fixes its client area; that is also what
+// keeps the size from changing.
+void TForm::setClientWidth(int width) { setFixedWidth(width); }
+void TForm::setClientHeight(int height) { setFixedHeight(height); }
+
+void TForm::setBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+    if (icons & biHelp) flags |= Qt::WindowContextHelpButtonHint;
+    setWindowFlags(flags);
+}
+
+void TForm::setCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TForm::setColor(TColor color) {
+    QPalette background = palette();
+    background.setColor(QPalette::Window, SystemColor(color));
+    setPalette(background);
+    setAutoFillBackground(true);
+}
+
+void TForm::setFontName(const QString& name) { SetFontName(this, name); }
+void TForm::setFontHeight(int height) { SetFontHeight(this, height); }
+void TForm::setFontColor(TColor color) { SetFontColor(this, color); }
+void TForm::setFontCharset(TFontCharset) {}
+void TForm::setPixelsPerInch(int) {}
+void TForm::setTextHeight(int) {}
+void TForm::setDockSite(bool dockSite) { dockSite_ = dockSite; }
+void TForm::setDragKind(TDragKind kind) { dragKind_ = kind; }
+void TForm::setDragMode(TDragMode mode) { dragMode_ = mode; }
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (event->isAccepted() && Application->MainForm() == this) Application->Terminate();
+}
+
+void TForm::mousePressEvent(QMouseEvent* event) {
+    // A dockable window is dragged by its own surface; a press on a control stays the control's.
+    const bool dragsItself = dragKind_ == dkDock && dragMode_ == dmAutomatic;
+    if (!dragsItself || event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    event->accept();
+    if (windowHandle() && windowHandle()->startSystemMove()) return;
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+}
+
+void TForm::mouseMoveEvent(QMouseEvent* event) {
+    if (!dragging_) {
+        QWidget::mouseMoveEvent(event);
+        return;
+    }
+    move(event->globalPosition().toPoint() - dragOffset_);
+    event->accept();
+}
+
+void TForm::mouseReleaseEvent(QMouseEvent* event) {
+    if (dragging_ && event->button() == Qt::LeftButton) dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}

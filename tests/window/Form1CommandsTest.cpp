@@ -1,0 +1,120 @@
+#include "conversion/TextConversion.h"
+#include "platform/codepage/CodePageTable.h"
+#include "platform/vcl/IntToHex.h"
+#include "tests/TestText.h"
+#include "tests/window/Form1Fixture.h"
+
+using test_text::Bytes;
+using test_text::Hex;
+
+namespace {
+
+struct ForwardCase {
+    unsigned codePage;
+    const char* name;
+    std::string input;
+    std::string utf8;
+    std::string hex;
+};
+
+TEST_F(Form1Test, ForwardCommandFillsUtf8FieldClipboardAndHex) {
+    const ForwardCase cases[] = {
+        {1251, "ascii", "abc", "abc", "616263"},
+        {1251, "cyrillic pe", Bytes({0xEF}), Bytes({0xD0, 0xBF}), "D0BF"},
+        {1251, "cyrillic I", Bytes({0xC8}), Bytes({0xD0, 0x98}), "D098"},
+        {1251, "mixed", "a" + Bytes({0xEF}) + "1", "a" + Bytes({0xD0, 0xBF}) + "1", "61D0BF31"},
+        {1252, "euro sign", Bytes({0x80}), Bytes({0xE2, 0x82, 0xAC}), "E282AC"},
+        {1252, "right double quote", Bytes({0x94}), Bytes({0xE2, 0x80, 0x9D}), "E2809D"},
+        {1252, "unassigned byte is a C1 control", Bytes({0x81}), Bytes({0xC2, 0x81}), "C281"},
+        {1253, "private use byte", Bytes({0xAA}), Bytes({0xEF, 0xA3, 0xB9}), "EFA3B9"},
+    };
+    for (const auto& c : cases) {
+        SetAnsiCodePage(c.codePage);
+        form->Edit1->SetText(c.input);
+        EXPECT_EQ(Hex(form->Edit2->Text()), Hex(c.utf8)) << c.name;
+        EXPECT_EQ(form->Edit5->Text(), c.hex) << c.name;
+        EXPECT_EQ(Hex(ClipboardBytes(c.codePage)), Hex(c.utf8)) << c.name << ": the 8-bit clipboard holds the UTF-8 bytes";
+        EXPECT_EQ(ClipboardText(), form->Edit2->text()) << c.name << ": the Unicode clipboard holds what Edit2 shows";
+        form->Edit1->SetText("");
+    }
+}
+
+TEST_F(Form1Test, EmptyInputEmptiesOutputsAndLeavesClipboard) {
+    form->Edit1->SetText("abc");
+    form->Edit1->SetText("");
+    EXPECT_EQ(form->Edit2->Text(), "");
+    EXPECT_EQ(form->Edit5->Text(), "");
+    EXPECT_EQ(ClipboardBytes(), "abc") << "copying nothing keeps what the clipboard had";
+}
+
+struct ReverseCase {
+    unsigned codePage;
+    const char* name;
+    std::string utf8;
+    std::string output;
+};
+
+TEST_F(Form1Test, ReverseCommandDecodesOrShowsNothing) {
+    const ReverseCase cases[] = {
+        {1251, "cyrillic pe", Bytes({0xD0, 0xBF}), Bytes({0xEF})},
+        {1251, "a word", Bytes({0xD0, 0x9F, 0xD1, 0x80, 0xD0, 0xB8}), Bytes({0xCF, 0xF0, 0xE8})},
+        {1251, "lone lead at the end", "ab" + Bytes({0xD0}), ""},
+        {1251, "overlong zero cuts the text there", "ab" + Bytes({0xC0, 0x80}) + "cd", "ab"},
+        {1251, "character the page lacks", Bytes({0xC3, 0xA9}), "?"},
+        {1252, "euro sign", Bytes({0xE2, 0x82, 0xAC}), Bytes({0x80})},
+    };
+    for (const auto& c : cases) {
+        SetAnsiCodePage(c.codePage);
+        form->Edit4->SetText(c.utf8);
+        EXPECT_EQ(Hex(form->Edit3->Text()), Hex(c.output)) << c.name;
+        form->Edit4->SetText("");
+    }
+}
+
+TEST_F(Form1Test, EveryHighByteSurvivesAFieldInEveryCodePage) {
+    for (unsigned codePage : CodePageTable::SupportedNumbers()) {
+        SetAnsiCodePage(codePage);
+        std::string high;
+        for (int b = 0x80; b <= 0xFF; ++b) high += static_cast<char>(b);
+        form->Edit2->SetText(high);
+        EXPECT_EQ(Hex(form->Edit2->Text()), Hex(high)) << codePage;
+        // And through the whole forward command, one byte at a time.
+        for (int b = 0x80; b <= 0xFF; ++b) {
+            const std::string input(1, static_cast<char>(b));
+            form->Edit1->SetText(input);
+            ASSERT_EQ(form->Edit5->Text(), BytesToHex(CodePageToUtf8(input))) << codePage << " byte " << b;
+            ASSERT_EQ(Hex(ClipboardBytes(codePage)), Hex(CodePageToUtf8(input))) << codePage << " byte " << b;
+        }
+        form->Edit1->SetText("");
+    }
+}
+
+TEST(BytesToHex, TwoUpperCaseDigitsPerByte) {
+    EXPECT_EQ(BytesToHex(""), "");
+    EXPECT_EQ(BytesToHex(std::string("\x00\x0F\x7F", 3)), "000F7F");
+    EXPECT_EQ(BytesToHex(Bytes({0x80, 0xD0, 0xFF})), "80D0FF") << "never FFFFFFD0, never lower case";
+    std::string all;
+    for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+    const std::string hex = BytesToHex(all);
+    ASSERT_EQ(hex.size(), 512u);
+    for (int b = 0; b < 256; ++b) {
+        char expected[3];
+        std::snprintf(expected, sizeof expected, "%02X", b);
+        EXPECT_EQ(hex.substr(2 * static_cast<std::size_t>(b), 2), expected);
+    }
+}
+
+TEST(IntToHex, FormatsTheSignedValueWithAMinimumOfDigits) {
+    struct Case {
+        int value;
+        int digits;
+        const char* hex;
+    };
+    const Case cases[] = {
+        {0, 2, "00"}, {5, 2, "05"}, {0x7F, 2, "7F"}, {0x1234, 2, "1234"}, {-48, 2, "FFFFFFD0"},
+        {-1, 2, "FFFFFFFF"}, {-128, 2, "FFFFFF80"}, {255, 8, "000000FF"}, {INT32_MIN, 2, "80000000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IntToHex(c.value, c.digits), c.hex) << c.value;
+}
+
+}  // namespace
