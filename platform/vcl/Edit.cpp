@@ -1,6 +1,10 @@
 #include "Edit.h"
 
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <memory>
 #include <limits>
 
 #include "AnsiText.h"
@@ -38,4 +42,36 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     // The window coming back to the front, or a menu closing, is no move between controls.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) FireEvent(OnEnter, this);
+}
+
+void TEdit::CutToClipboard() {
+    if (isReadOnly() || !hasSelectedText()) return;
+    CopyToClipboard();
+    del();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        event->accept();
+    } else if (event->matches(QKeySequence::Cut)) {
+        CutToClipboard();
+        event->accept();
+    } else {
+        QLineEdit::keyPressEvent(event);
+    }
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        const QString name = action->objectName();
+        if (name != QLatin1String("edit-copy") && name != QLatin1String("edit-cut")) continue;
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
+        if (name == QLatin1String("edit-copy"))
+            connect(action, &QAction::triggered, this, [this] { CopyToClipboard(); });
+        else
+            connect(action, &QAction::triggered, this, [this] { CutToClipboard(); });
+    }
+    menu->exec(event->globalPos());
 }

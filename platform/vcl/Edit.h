@@ -22,11 +22,19 @@ public:
     void SetText(const std::string& text);
 
     void SelectAll();
-    // Puts the selection on the clipboard; an empty selection leaves the clipboard as it is.
+    // Puts the selection on the clipboard in both formats; an empty selection leaves the
+    // clipboard as it is.
     void CopyToClipboard();
 
     TNotifyEvent* FindEvent(std::string_view name) override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    // The user's own Copy and Cut, by key or from the context menu, put both formats on the
+    // clipboard too.
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CutToClipboard();
 };

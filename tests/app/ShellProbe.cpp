@@ -1,0 +1,41 @@
+// The program's shell and window with a failure chosen by the test. Every error box is written
+// to standard output and closed, and the exit code is the shell's.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+
+#include "app/Shell.h"
+#include "platform/vcl/Application.h"
+#include "window/Unit1.h"
+
+int main(int argc, char** argv) {
+    const std::string scenario = argc > 1 ? argv[1] : "";
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt first, so the watcher also runs inside an error box's loop; Initialize takes this one.
+    QApplication qt(argc, argv);
+    QTimer watcher;
+    watcher.setInterval(5);
+    QObject::connect(&watcher, &QTimer::timeout, [] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        int shown = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) shown += window != box && window->isVisible();
+        std::printf("box title=%s icon=%d windows=%d text=%s\n", qPrintable(box->windowTitle()), box->icon(), shown,
+                    qPrintable(box->text()));
+        std::fflush(stdout);
+        box->accept();
+    });
+    watcher.start();
+
+    const int code = RunApplication([&] {
+        if (scenario == "form-fails") throw Exception("The form could not be built.");
+        if (scenario == "not-an-exception") throw 42;
+        Application->CreateForm(Form1);
+        if (scenario == "close") QTimer::singleShot(50, [] { Form1->close(); });
+    });
+    std::printf("exit %d\n", code);
+    Application->Shutdown();
+    return code;
+}
