@@ -1,0 +1,84 @@
+// The keystroke path: from a key event in Edit1 to Edit2, Edit5 and the clipboard updated and
+// the window repainted, offscreen, with Edit1 already holding Russian text of a given size.
+// Beside it, the same keystrokes into a bare QLineEdit holding the same text.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <limits>
+
+#include "conversion/TextConversion.h"
+
+#include "platform/codepage/AnsiCodePage.h"
+#include "window/Unit1.h"
+
+namespace {
+
+// Windows-1251 prose: "съешь же ещё этих мягких французских булок, да выпей чаю. "
+const std::string kRussian =
+    "\xF1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 \xEC\xFF\xE3\xEA\xE8\xF5 "
+    "\xF4\xF0\xE0\xED\xF6\xF3\xE7\xF1\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA, \xE4\xE0 \xE2\xFB\xEF\xE5\xE9 "
+    "\xF7\xE0\xFE. ";
+
+std::string RussianText(std::size_t size) {
+    std::string text;
+    while (text.size() < size) text += kRussian;
+    text.resize(size);
+    return text;
+}
+
+// Types one letter and takes it back: two changes, two full conversions.
+void TypeAndErase(QWidget* field) {
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ж"));
+    QApplication::sendEvent(field, &letter);
+    QApplication::processEvents();
+    QKeyEvent erase(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+    QApplication::sendEvent(field, &erase);
+    QApplication::processEvents();
+}
+
+void PerKeystroke(benchmark::State& state) {
+    state.counters["ms_per_key"] = benchmark::Counter(static_cast<double>(2 * state.iterations()) / 1000.0,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void Tarnix(benchmark::State& state) {
+    SetAnsiCodePage(1251);
+    TForm1 form(nullptr);
+    form.show();
+    form.Edit1->SetText(RussianText(static_cast<std::size_t>(state.range(0))));
+    form.Edit1->setFocus();
+    form.Edit1->end(false);
+    QApplication::processEvents();
+    for (auto _ : state) TypeAndErase(form.Edit1);
+    PerKeystroke(state);
+}
+
+void BareLineEdit(benchmark::State& state) {
+    SetAnsiCodePage(1251);
+    QLineEdit edit;
+    edit.setMaxLength(std::numeric_limits<int>::max());
+    edit.show();
+    const std::string bytes = RussianText(static_cast<std::size_t>(state.range(0)));
+    edit.setText(QString::fromUtf8(CodePageToUtf8(bytes)));
+    edit.setFocus();
+    edit.end(false);
+    QApplication::processEvents();
+    for (auto _ : state) TypeAndErase(&edit);
+    PerKeystroke(state);
+}
+
+BENCHMARK(Tarnix)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareLineEdit)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
