@@ -39,8 +39,9 @@ void TypeAndErase(QWidget* field) {
 }
 
 void PerKeystroke(benchmark::State& state) {
-    state.counters["ms_per_key"] = benchmark::Counter(static_cast<double>(2 * state.iterations()) / 1000.0,
-                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per keystroke: each iteration is two.
+    state.counters["per_key"] = benchmark::Counter(static_cast<double>(2 * state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void Tarnix(benchmark::State& state) {
