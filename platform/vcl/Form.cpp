@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWindow>
