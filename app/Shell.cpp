@@ -1,5 +1,7 @@
 #include "Shell.h"
 
+#include <new>
+
 #include "platform/vcl/Application.h"
 
 int RunApplication(const std::function<void()>& createForms) {
@@ -10,6 +12,8 @@ int RunApplication(const std::function<void()>& createForms) {
         return 0;
     } catch (const Exception& error) {
         Application->ShowException(error);
+    } catch (const std::bad_alloc&) {
+        Application->ShowException(EOutOfMemory());
     } catch (...) {
         // Not one of ours: the user still gets a box, with nothing to say.
         try {

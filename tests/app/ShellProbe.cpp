@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
+#include <new>
 #include <string>
 
 #include "app/Shell.h"
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     const int code = RunApplication([&] {
         if (scenario == "form-fails") throw Exception("The form could not be built.");
         if (scenario == "not-an-exception") throw 42;
+        if (scenario == "out-of-memory") throw std::bad_alloc();
         Application->CreateForm(Form1);
         if (scenario == "close") QTimer::singleShot(50, [] { Form1->close(); });
     });

@@ -49,6 +49,7 @@ TEST(Shell, StartFailuresShowOneBoxAndExitWithOne) {
     const Case cases[] = {
         {"the form fails", "form-fails", "", "text=The form could not be built.\n"},
         {"something not an Exception", "not-an-exception", "", "text=\n"},
+        {"out of memory", "out-of-memory", "", "text=Out of memory.\n"},
         {"a bad code-page setting", "close", "TARNIX_CODEPAGE=koi8-r", "text=TARNIX_CODEPAGE=\"koi8-r\" names no supported code page."},
     };
     for (const auto& c : cases) {
