@@ -8,7 +8,10 @@ void SetFontName(QWidget* widget, const QString& name) {
     QFont font = widget->font();
     // Where the family does not exist, fontconfig picks the nearest sans-serif face.
     font.setFamilies({name, QStringLiteral("Sans Serif")});
-    font.setStyleHint(QFont::SansSerif);
+    // Fields lay out their whole text on every change; shaping scripts that need none (Latin,
+    // Cyrillic, Greek, the hex digits) doubled the cost of a keystroke in long texts. Scripts
+    // that do need it keep it.
+    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
     widget->setFont(font);
 }
 
