@@ -7,6 +7,7 @@ packages=(
   clang libclang-rt-14-dev                           # the sanitizer build and the fuzzer
   libgtest-dev libbenchmark-dev libicu-dev           # tests, benchmarks, and ICU as a peer
   qt6-base-dev fonts-dejavu-core                     # the window, on Qt 6 Widgets
+  qt6-wayland                                        # and its native Wayland platform
   xvfb openbox xdotool xclip x11-utils imagemagick   # end-to-end tests in a real X server
   hyperfine                                          # start-up benchmark
 )
