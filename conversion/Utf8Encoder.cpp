@@ -1,5 +1,6 @@
 #include "Utf8Encoder.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -15,57 +16,44 @@ std::uint64_t Load64(const char16_t* units) {
     return four;
 }
 
-// Four units from 0x80 to 0x7FF, so each takes a two-byte form.
-bool AllTwoByte(std::uint64_t four) {
-    constexpr std::uint64_t kHighBits = 0x8000800080008000u;
-    return (four & 0xF800F800F800F800u) == 0 && ((four + 0x7F807F807F807F80u) & kHighBits) == kHighBits;
-}
-
-// The one-, two- or three-byte form of a unit, packed from the low byte up, and its length.
-struct Sequence {
-    std::uint32_t bytes;
-    std::size_t length;
-};
-
-Sequence SequenceOf(std::uint32_t u) {
-    const std::uint32_t two = (0xC0 | (u >> 6)) | ((0x80 | (u & 0x3F)) << 8);
-    const std::uint32_t three = (0xE0 | (u >> 12)) | ((0x80 | ((u >> 6) & 0x3F)) << 8) | ((0x80 | (u & 0x3F)) << 16);
-    // Masks, not branches: text that mixes spaces and letters would mispredict every word.
-    const std::uint32_t isWide = 0u - static_cast<std::uint32_t>(u > 0x7F);
-    const std::uint32_t isThree = 0u - static_cast<std::uint32_t>(u > 0x7FF);
-    std::uint32_t bytes = u ^ ((u ^ two) & isWide);
-    bytes ^= (bytes ^ three) & isThree;
-    return {bytes, std::size_t{1} + (isWide & 1) + (isThree & 1)};
-}
-
 }  // namespace
 
 std::size_t EncodeUnits(unsigned char* dest, std::size_t room, const char16_t* source,
                         std::size_t units) {
     std::size_t written = 0;
     std::size_t i = 0;
-    // Four units at a time while even four three-byte forms fit, with a spare byte for the
-    // four-byte stores.
-    if constexpr (kLittleEndian) {
-        while (i + 4 <= units && written + 13 <= room) {
-            const std::uint64_t four = Load64(source + i);
-            if ((four & 0xFF80FF80FF80FF80u) == 0) {
-                for (std::size_t k = 0; k < 4; ++k) dest[written + k] = static_cast<unsigned char>(source[i + k]);
-                written += 4;
-            } else if (AllTwoByte(four)) {
-                const std::uint64_t eight = 0x80C080C080C080C0u | ((four >> 6) & 0x001F001F001F001Fu) |
-                                            ((four & 0x003F003F003F003Fu) << 8);
-                std::memcpy(dest + written, &eight, sizeof eight);
-                written += 8;
-            } else {
-                for (std::size_t k = 0; k < 4; ++k) {
-                    const Sequence sequence = SequenceOf(source[i + k]);
-                    std::memcpy(dest + written, &sequence.bytes, sizeof sequence.bytes);
-                    written += sequence.length;
+    // While even three bytes a unit surely fit, encode without checking the room each time.
+    for (std::size_t safe; (safe = std::min(units - i, (room - written) / 3)) >= 4;) {
+        unsigned char* out = dest + written;
+        const char16_t* in = source + i;
+        const char16_t* const end = in + safe;
+        while (in < end) {
+            // Fast path: four ASCII units at a time.
+            if (kLittleEndian && end - in >= 4) {
+                const std::uint64_t four = Load64(in);
+                if ((four & 0xFF80FF80FF80FF80u) == 0) {
+                    for (std::size_t k = 0; k < 4; ++k) out[k] = static_cast<unsigned char>(in[k]);
+                    out += 4;
+                    in += 4;
+                    continue;
                 }
             }
-            i += 4;
+            const unsigned u = *in++;
+            if (u <= 0x7F) {
+                *out++ = static_cast<unsigned char>(u);
+            } else if (u <= 0x7FF) {
+                out[0] = static_cast<unsigned char>(0xC0 | (u >> 6));
+                out[1] = static_cast<unsigned char>(0x80 | (u & 0x3F));
+                out += 2;
+            } else {
+                out[0] = static_cast<unsigned char>(0xE0 | (u >> 12));
+                out[1] = static_cast<unsigned char>(0x80 | ((u >> 6) & 0x3F));
+                out[2] = static_cast<unsigned char>(0x80 | (u & 0x3F));
+                out += 3;
+            }
         }
+        written = static_cast<std::size_t>(out - dest);
+        i += safe;
     }
     // The rest one unit at a time, as long as whole forms fit.
     for (; i < units; ++i) {
