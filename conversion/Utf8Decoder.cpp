@@ -29,37 +29,44 @@ std::ptrdiff_t DecodeBytes(char16_t* dest, std::size_t limit, const unsigned cha
                            std::size_t bytes) {
     std::size_t written = 0;
     std::size_t i = 0;
-    if constexpr (kLittleEndian) {
-        // Eight bytes at a time while they are all there: all ASCII, four two-byte forms, or
-        // else one sequence decoded with selects, since branches on the kind of each sequence
-        // mispredict at every space between two words.
-        while (i + 8 <= bytes && written + 8 <= limit) {
+    // While a whole three-byte form is there to read, decode without checking for the end.
+    while (i + 3 <= bytes && written < limit) {
+        // Fast paths, eight bytes at a time: all ASCII, or four two-byte forms.
+        if (kLittleEndian && i + 8 <= bytes && written + 8 <= limit) {
             const std::uint64_t eight = Load64(source + i);
             if ((eight & 0x8080808080808080u) == 0) {
                 for (std::size_t k = 0; k < 8; ++k) dest[written + k] = source[i + k];
                 written += 8;
                 i += 8;
-            } else if (AllTwoBytePairs(eight)) {
+                continue;
+            }
+            if (AllTwoBytePairs(eight)) {
                 const std::uint64_t four = ((eight & 0x001F001F001F001Fu) << 6) | ((eight >> 8) & 0x003F003F003F003Fu);
                 std::memcpy(dest + written, &four, sizeof four);
                 written += 4;
                 i += 8;
-            } else {
-                const auto b = static_cast<std::uint32_t>(eight & 0xFF);
-                const auto c1 = static_cast<std::uint32_t>((eight >> 8) & 0xFF);
-                const auto c2 = static_cast<std::uint32_t>((eight >> 16) & 0xFF);
-                const bool ascii = b < 0x80;
-                const bool three = !ascii && (b & 0x20) != 0;
-                const bool bad = (!ascii && !IsContinuation(c1)) || (three && !IsContinuation(c2));
-                if (bad) return kMalformed;
-                const std::uint32_t two = ((b & 0x1F) << 6) | (c1 & 0x3F);
-                const std::uint32_t wide = ((b & 0x0F) << 12) | ((c1 & 0x3F) << 6) | (c2 & 0x3F);
-                dest[written++] = static_cast<char16_t>(ascii ? b : three ? wide : two);
-                i += std::size_t{1} + !ascii + three;
+                continue;
             }
         }
+        const unsigned b = source[i];
+        if (b < 0x80) {
+            dest[written++] = static_cast<char16_t>(b);
+            i += 1;
+            continue;
+        }
+        const unsigned c1 = source[i + 1];
+        if (!IsContinuation(c1)) return kMalformed;
+        if ((b & 0x20) == 0) {
+            dest[written++] = static_cast<char16_t>(((b & 0x1Fu) << 6) | (c1 & 0x3Fu));
+            i += 2;
+            continue;
+        }
+        const unsigned c2 = source[i + 2];
+        if (!IsContinuation(c2)) return kMalformed;
+        dest[written++] = static_cast<char16_t>(((b & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu));
+        i += 3;
     }
-    // The rest one sequence at a time, never reading past the end.
+    // The last bytes one sequence at a time, never reading past the end.
     while (i < bytes && written < limit) {
         const unsigned b = source[i];
         if (b < 0x80) {
