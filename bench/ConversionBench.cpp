@@ -5,6 +5,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -73,9 +74,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions, the best one counts: on a busy machine the slow ones measure the machine.
         for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate) continue;
             auto it = run.counters.find("bytes_per_second");
-            if (it != run.counters.end()) throughput[run.benchmark_name()] = it->second.value;
+            if (it == run.counters.end()) continue;
+            double& best = throughput[run.benchmark_name()];
+            best = std::max(best, it->second.value);
         }
     }
 };

@@ -20,8 +20,10 @@ constexpr auto kNumbers = [] {
 CodePageTable::CodePageTable(unsigned number, char defaultChar,
                              const std::array<char16_t, 256>& toUnicode)
     : number_(number), defaultChar_(defaultChar), toUnicode_(toUnicode) {
-    for (unsigned byte = 0; byte < 256; ++byte)
+    for (unsigned byte = 0; byte < 256; ++byte) {
         fromUnicode_[toUnicode_[byte]] = static_cast<unsigned char>(byte);
+        if (byte < 0x80 && toUnicode_[byte] != byte) keepsAscii_ = false;
+    }
 }
 
 const CodePageTable* CodePageTable::Find(unsigned number) {

@@ -19,6 +19,9 @@ public:
 
     char16_t ToUnicode(unsigned char byte) const noexcept { return toUnicode_[byte]; }
 
+    // Whether bytes 0x00-0x7F are the units U+0000-U+007F, so ASCII needs no table.
+    bool KeepsAscii() const noexcept { return keepsAscii_; }
+
     // Stores the byte for a unit and returns true, or returns false when no byte maps to it.
     bool FromUnicode(char16_t unit, unsigned char& byte) const noexcept {
         byte = fromUnicode_[unit];
@@ -35,6 +38,7 @@ private:
     unsigned number_;
     char defaultChar_;
     const std::array<char16_t, 256>& toUnicode_;
+    bool keepsAscii_ = true;
     // Any byte will do for an unmapped unit: FromUnicode tells it apart by the round trip.
     std::array<unsigned char, 65536> fromUnicode_{};
 };

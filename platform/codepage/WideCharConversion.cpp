@@ -1,5 +1,8 @@
 #include "WideCharConversion.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "CodePageTable.h"
 
 namespace {
@@ -28,7 +31,18 @@ int MultiByteToWideChar(unsigned codePage, unsigned long flags, const char* sour
     if (destCapacity == 0) return count;
     const auto* bytes = reinterpret_cast<const unsigned char*>(source);
     const char16_t* toUnicode = table->ToUnicodeData();
-    for (int i = 0; i < count; ++i) dest[i] = toUnicode[bytes[i]];
+    int i = 0;
+    // Eight bytes at a time; a run of ASCII needs no table where the page keeps ASCII as it is.
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes + i, sizeof eight);
+        if (table->KeepsAscii() && (eight & 0x8080808080808080u) == 0) {
+            for (int k = 0; k < 8; ++k) dest[i + k] = bytes[i + k];
+        } else {
+            for (int k = 0; k < 8; ++k) dest[i + k] = toUnicode[bytes[i + k]];
+        }
+    }
+    for (; i < count; ++i) dest[i] = toUnicode[bytes[i]];
     return count;
 }
 
@@ -42,12 +56,26 @@ int WideCharToMultiByte(unsigned codePage, unsigned long flags, const char16_t* 
     const char16_t* toUnicode = table->ToUnicodeData();
     const unsigned char* fromUnicode = table->FromUnicodeData();
     bool usedDefault = false;
-    for (int i = 0; i < count; ++i) {
-        const unsigned char byte = fromUnicode[source[i]];
-        const bool mapped = toUnicode[byte] == source[i];
+    auto convert = [&](int at) {
+        const unsigned char byte = fromUnicode[source[at]];
+        const bool mapped = toUnicode[byte] == source[at];
         usedDefault |= !mapped;
-        if (destCapacity) dest[i] = mapped ? static_cast<char>(byte) : replacement;
+        if (destCapacity) dest[at] = mapped ? static_cast<char>(byte) : replacement;
+    };
+    int i = 0;
+    // Four units at a time; a run of ASCII needs no table where the page keeps ASCII as it is.
+    if (destCapacity && table->KeepsAscii()) {
+        for (; i + 4 <= count; i += 4) {
+            std::uint64_t four;
+            std::memcpy(&four, source + i, sizeof four);
+            if ((four & 0xFF80FF80FF80FF80u) == 0) {
+                for (int k = 0; k < 4; ++k) dest[i + k] = static_cast<char>(source[i + k]);
+            } else {
+                for (int k = 0; k < 4; ++k) convert(i + k);
+            }
+        }
     }
+    for (; i < count; ++i) convert(i);
     if (usedDefaultChar) *usedDefaultChar = usedDefault;
     return count;
 }
