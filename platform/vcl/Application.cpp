@@ -18,6 +18,19 @@ std::string ProgramName() {
     return error ? std::string("tarnix") : exe.stem().string();
 }
 
+// Qt ends the process with qFatal when no platform plugin can start, as when DISPLAY names a
+// server that is not there. Catch that one message while Qt starts, and fail like any other
+// start: one line, exit code 1.
+void FailStartOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        return;
+    }
+    std::fprintf(stderr, "%s: cannot start: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
+                 Application->Title().c_str(), qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+    std::_Exit(1);
+}
+
 bool HasDisplay() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
@@ -53,7 +66,9 @@ void TApplication::Initialize() {
     if (!QApplication::instance()) {
         if (!HasDisplay())
             throw Exception("cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+        const QtMessageHandler previous = qInstallMessageHandler(FailStartOnFatal);
         qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+        qInstallMessageHandler(previous);
         // Registered after Qt made its globals, so it runs before they are destroyed.
         std::atexit([] { Application->Shutdown(); });
         // The program file's main icon, where it carries one.

@@ -68,4 +68,12 @@ TEST(Shell, NoDisplayAtAllIsOneLineOnStandardError) {
     EXPECT_EQ(outcome.output, "tarnix: cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).\n");
 }
 
+TEST(Shell, ADisplayThatCannotBeOpenedIsAFailedStartNotACrash) {
+    const Outcome outcome = RunCommand(std::string("env -i DISPLAY=:987 ") + TARNIX_BINARY);
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_NE(outcome.output.find("tarnix: cannot start: no display could be opened (DISPLAY=:987, WAYLAND_DISPLAY=).\n"),
+              std::string::npos)
+        << outcome.output;
+}
+
 }  // namespace
