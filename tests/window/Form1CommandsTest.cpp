@@ -1,6 +1,8 @@
 #include "conversion/TextConversion.h"
 #include "platform/codepage/CodePageTable.h"
 #include "platform/vcl/IntToHex.h"
+#include <random>
+
 #include "tests/TestText.h"
 #include "tests/window/Form1Fixture.h"
 
@@ -115,6 +117,38 @@ TEST(IntToHex, FormatsTheSignedValueWithAMinimumOfDigits) {
         {-1, 2, "FFFFFFFF"}, {-128, 2, "FFFFFF80"}, {255, 8, "000000FF"}, {INT32_MIN, 2, "80000000"},
     };
     for (const auto& c : cases) EXPECT_EQ(IntToHex(c.value, c.digits), c.hex) << c.value;
+}
+
+}  // namespace
+
+namespace {
+
+// Random byte strings through both commands in every page: the window must agree with the
+// conversions themselves, whatever the bytes (control characters and zero bytes included).
+TEST_F(Form1Test, CommandsAgreeWithTheConversionsOnRandomBytes) {
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> length(0, 24);
+    for (unsigned codePage : CodePageTable::SupportedNumbers()) {
+        SetAnsiCodePage(codePage);
+        for (int round = 0; round < 40; ++round) {
+            std::string bytes;
+            for (int n = length(random); n > 0; --n) bytes += static_cast<char>(byte(random));
+            // Make valid UTF-8 likely for the reverse command: the forward result of the bytes.
+            const std::string utf8 = round % 2 ? bytes : CodePageToUtf8(bytes);
+            const std::string field = bytes.substr(0, bytes.find('\0'));  // a field ends at a zero byte
+
+            form->Edit1->SetText(bytes);
+            ASSERT_EQ(Hex(form->Edit1->Text()), Hex(field)) << codePage;
+            ASSERT_EQ(form->Edit5->Text(), BytesToHex(CodePageToUtf8(field))) << codePage << ": " << Hex(bytes);
+            form->Edit4->SetText(utf8);
+            const std::string utf8Field = utf8.substr(0, utf8.find('\0'));
+            const std::string expected = Utf8ToCodePage(utf8Field);
+            ASSERT_EQ(Hex(form->Edit3->Text()), Hex(expected.substr(0, expected.find('\0')))) << codePage << ": " << Hex(utf8);
+        }
+        form->Edit1->SetText("");
+        form->Edit4->SetText("");
+    }
 }
 
 }  // namespace
