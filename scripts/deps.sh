@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Tarnix need, when any is missing.
+# Installs the Debian packages that building (deps.sh run) or building and testing
+# (deps.sh test) Tarnix needs, when any is missing.
 set -euo pipefail
 
 packages=(
-  cmake make g++ pkg-config python3                  # the build, and the table generator's check
-  clang libclang-rt-14-dev                           # the sanitizer build and the fuzzer
-  libgtest-dev libbenchmark-dev libicu-dev           # tests, benchmarks, and ICU as a peer
-  qt6-base-dev fonts-dejavu-core                     # the window, on Qt 6 Widgets
-  qt6-wayland                                        # and its native Wayland platform
-  xvfb openbox xdotool xclip x11-utils imagemagick   # end-to-end tests in a real X server
-  hyperfine                                          # start-up benchmark
+  cmake make g++ pkg-config                          # the build
+  qt6-base-dev qt6-wayland fonts-dejavu-core         # the window, on Qt 6 Widgets, on X11 and Wayland
 )
+if [ "${1:-test}" = test ]; then
+  packages+=(
+    python3                                          # the table generator's check
+    clang libclang-rt-14-dev                         # the sanitizer build and the fuzzer
+    libgtest-dev libbenchmark-dev libicu-dev         # tests, benchmarks, and ICU as a peer
+    xvfb openbox xdotool xclip x11-utils imagemagick # end-to-end tests in a real X server
+    hyperfine                                        # the start-up benchmark
+  )
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -3,7 +3,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, which also runs the fuzzer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh
+scripts/deps.sh test
 
 jobs=$(nproc)
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
