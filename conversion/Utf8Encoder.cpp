@@ -28,18 +28,15 @@ std::size_t EncodeUnits(unsigned char* dest, std::size_t room, const char16_t* s
         const char16_t* in = source + i;
         const char16_t* const end = in + safe;
         while (in < end) {
-            // Fast path: four ASCII units at a time.
-            if (kLittleEndian && end - in >= 4) {
-                const std::uint64_t four = Load64(in);
-                if ((four & 0xFF80FF80FF80FF80u) == 0) {
+            const unsigned u = *in;
+            if (u <= 0x7F) {
+                // Fast path: four ASCII units at a time, tried where ASCII begins.
+                if (kLittleEndian && end - in >= 4 && (Load64(in) & 0xFF80FF80FF80FF80u) == 0) {
                     for (std::size_t k = 0; k < 4; ++k) out[k] = static_cast<unsigned char>(in[k]);
                     out += 4;
                     in += 4;
                     continue;
                 }
-            }
-            const unsigned u = *in++;
-            if (u <= 0x7F) {
                 *out++ = static_cast<unsigned char>(u);
             } else if (u <= 0x7FF) {
                 out[0] = static_cast<unsigned char>(0xC0 | (u >> 6));
@@ -51,6 +48,7 @@ std::size_t EncodeUnits(unsigned char* dest, std::size_t room, const char16_t* s
                 out[2] = static_cast<unsigned char>(0x80 | (u & 0x3F));
                 out += 3;
             }
+            ++in;
         }
         written = static_cast<std::size_t>(out - dest);
         i += safe;
