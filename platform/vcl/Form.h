@@ -7,6 +7,7 @@
 
 #include "Component.h"
 #include "Enums.h"
+#include "Exception.h"
 
 class TForm;
 
@@ -42,10 +43,13 @@ public:
 
     TForm(TComponent* Owner, const TFormDescription& description);
 
-    // The control with that object name, or nullptr.
+    // The control of that name and kind. A form description without it is an error, raised
+    // while the form is created rather than as a null pointer later.
     template <class Control>
     Control* FindControl(const char* name) const {
-        return findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        auto* control = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (!control) throw Exception(objectName().toStdString() + ": the form description has no " + name + ".");
+        return control;
     }
 
     // Properties of the form description.

@@ -65,4 +65,15 @@ TEST(FormDescription, NamingAMissingHandlerOrEventIsAnError) {
     }
 }
 
+TEST(FormDescription, AMissingControlIsAnErrorNotANullPointer) {
+    const TFormDescription empty = {[](TForm* form) { form->setObjectName("Empty"); }, {}};
+    TForm form(nullptr, empty);
+    try {
+        form.FindControl<TEdit>("Edit1");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), "Empty: the form description has no Edit1.");
+    }
+}
+
 }  // namespace
