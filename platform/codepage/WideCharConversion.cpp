@@ -31,12 +31,13 @@ int MultiByteToWideChar(unsigned codePage, unsigned long flags, const char* sour
     if (destCapacity == 0) return count;
     const auto* bytes = reinterpret_cast<const unsigned char*>(source);
     const char16_t* toUnicode = table->ToUnicodeData();
+    const bool keepsAscii = table->KeepsAscii();
     int i = 0;
     // Eight bytes at a time; a run of ASCII needs no table where the page keeps ASCII as it is.
     for (; i + 8 <= count; i += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, bytes + i, sizeof eight);
-        if (table->KeepsAscii() && (eight & 0x8080808080808080u) == 0) {
+        if (keepsAscii && (eight & 0x8080808080808080u) == 0) {
             for (int k = 0; k < 8; ++k) dest[i + k] = bytes[i + k];
         } else {
             for (int k = 0; k < 8; ++k) dest[i + k] = toUnicode[bytes[i + k]];

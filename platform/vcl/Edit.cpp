@@ -4,8 +4,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
-#include <memory>
 #include <limits>
+#include <memory>
 
 #include "AnsiText.h"
 #include "Clipboard.h"

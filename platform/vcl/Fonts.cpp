@@ -1,8 +1,8 @@
 #include "Fonts.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QPalette>
+#include <algorithm>
 
 void SetFontName(QWidget* widget, const QString& name) {
     QFont font = widget->font();

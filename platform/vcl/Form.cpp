@@ -1,10 +1,10 @@
 #include "Form.h"
 
 #include <QCloseEvent>
-#include <algorithm>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWindow>
+#include <algorithm>
 
 #include "Application.h"
 #include "Control.h"
