@@ -1,6 +1,6 @@
 #include "Shell.h"
-#include "platform/vcl/Application.h"
-#include "window/Unit1.h"
+#include "Application.h"
+#include "Unit1.h"
 
 // The program reads no command line of its own.
 int main() {

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "platform/vcl/Application.h"
+#include "Application.h"
 
 int RunApplication(const std::function<void()>& createForms) {
     try {

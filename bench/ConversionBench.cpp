@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "conversion/TextConversion.h"
-#include "platform/codepage/AnsiCodePage.h"
+#include "TextConversion.h"
+#include "AnsiCodePage.h"
 
 namespace {
 

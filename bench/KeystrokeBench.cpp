@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <limits>
 
-#include "conversion/TextConversion.h"
+#include "TextConversion.h"
 
-#include "platform/codepage/AnsiCodePage.h"
-#include "window/Unit1.h"
+#include "AnsiCodePage.h"
+#include "Unit1.h"
 
 namespace {
 

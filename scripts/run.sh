@@ -3,8 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh run
-cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ \
-  -DTARNIX_TESTS=OFF -DTARNIX_BENCH=OFF >/dev/null
+cmake -S . -B build/app -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=g++ >/dev/null
 cmake --build build/app -j "$(nproc)" --target tarnix
 if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Tarnix is built (build/app/app/tarnix), but this session has no display to show its window on."

@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
-#include "conversion/TextConversion.h"
-#include "platform/vcl/IntToHex.h"
+#include "TextConversion.h"
+#include "IntToHex.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1;

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/vcl/Button.h"
-#include "platform/vcl/Edit.h"
-#include "platform/vcl/Form.h"
-#include "platform/vcl/Label.h"
+#include "Button.h"
+#include "Edit.h"
+#include "Form.h"
+#include "Label.h"
 
 // The converter window: text in the ANSI code page on the left, its UTF-8 bytes (as code-page
 // characters) and their hex dump on the right.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CodePageTable.h"
-#include "platform/vcl/Exception.h"
+#include "Exception.h"
 
 namespace {
 

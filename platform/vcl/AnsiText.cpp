@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/codepage/WideCharConversion.h"
+#include "WideCharConversion.h"
 
 namespace {
 

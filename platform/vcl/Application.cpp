@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <new>
 
-#include "platform/codepage/AnsiCodePage.h"
+#include "AnsiCodePage.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "platform/codepage/AnsiCodePage.h"
+#include "AnsiCodePage.h"
 
 QString AnsiClipboardFormat() { return QStringLiteral("text/plain;charset=windows-%1").arg(GetACP()); }
 

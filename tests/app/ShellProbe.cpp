@@ -7,9 +7,9 @@
 #include <new>
 #include <string>
 
-#include "app/Shell.h"
-#include "platform/vcl/Application.h"
-#include "window/Unit1.h"
+#include "Shell.h"
+#include "Application.h"
+#include "Unit1.h"
 
 int main(int argc, char** argv) {
     const std::string scenario = argc > 1 ? argv[1] : "";

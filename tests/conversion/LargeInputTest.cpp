@@ -2,8 +2,8 @@
 // system conversions. They must convert whole, never silently cut.
 #include <gtest/gtest.h>
 
-#include "conversion/TextConversion.h"
-#include "platform/codepage/AnsiCodePage.h"
+#include "TextConversion.h"
+#include "AnsiCodePage.h"
 
 namespace {
 

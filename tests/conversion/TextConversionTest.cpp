@@ -1,9 +1,9 @@
-#include "conversion/TextConversion.h"
+#include "TextConversion.h"
 
 #include <gtest/gtest.h>
 
-#include "platform/codepage/AnsiCodePage.h"
-#include "tests/TestText.h"
+#include "AnsiCodePage.h"
+#include "TestText.h"
 
 using test_text::Bytes;
 using test_text::Hex;

@@ -1,13 +1,13 @@
-#include "conversion/Utf8Decoder.h"
+#include "Utf8Decoder.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <random>
 
-#include "conversion/Utf8Encoder.h"
-#include "tests/TestText.h"
-#include "tests/conversion/Utf8Reference.h"
+#include "Utf8Encoder.h"
+#include "TestText.h"
+#include "conversion/Utf8Reference.h"
 
 using test_text::Bytes;
 using test_text::Hex;

@@ -1,12 +1,12 @@
-#include "conversion/Utf8Encoder.h"
+#include "Utf8Encoder.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 
-#include "conversion/Utf8Decoder.h"
-#include "tests/TestText.h"
-#include "tests/conversion/Utf8Reference.h"
+#include "Utf8Decoder.h"
+#include "TestText.h"
+#include "conversion/Utf8Reference.h"
 
 using test_text::Bytes;
 using test_text::Hex;

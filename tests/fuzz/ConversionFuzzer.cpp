@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "conversion/TextConversion.h"
-#include "platform/codepage/AnsiCodePage.h"
-#include "platform/codepage/CodePageTable.h"
+#include "TextConversion.h"
+#include "AnsiCodePage.h"
+#include "CodePageTable.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/codepage/AnsiCodePage.h"
+#include "AnsiCodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "platform/vcl/Exception.h"
+#include "Exception.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/codepage/CodePageTable.h"
+#include "CodePageTable.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/codepage/CodePageTable.h"
+#include "CodePageTable.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/codepage/WideCharConversion.h"
+#include "WideCharConversion.h"
 
 #include <gtest/gtest.h>
 

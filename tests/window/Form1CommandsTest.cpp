@@ -1,10 +1,10 @@
-#include "conversion/TextConversion.h"
-#include "platform/codepage/CodePageTable.h"
-#include "platform/vcl/IntToHex.h"
+#include "TextConversion.h"
+#include "CodePageTable.h"
+#include "IntToHex.h"
 #include <random>
 
-#include "tests/TestText.h"
-#include "tests/window/Form1Fixture.h"
+#include "TestText.h"
+#include "window/Form1Fixture.h"
 
 using test_text::Bytes;
 using test_text::Hex;

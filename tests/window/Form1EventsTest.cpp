@@ -1,7 +1,7 @@
 #include <QClipboard>
 #include <QSignalSpy>
 
-#include "tests/window/Form1Fixture.h"
+#include "window/Form1Fixture.h"
 
 namespace {
 

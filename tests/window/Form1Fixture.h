@@ -6,9 +6,9 @@
 #include <QTest>
 #include <memory>
 
-#include "platform/codepage/AnsiCodePage.h"
-#include "tests/window/GuiTestSupport.h"
-#include "window/Unit1.h"
+#include "AnsiCodePage.h"
+#include "window/GuiTestSupport.h"
+#include "Unit1.h"
 
 // A real, shown and active TForm1 under windows-1251, with counters on its two commands.
 class Form1Test : public ::testing::Test {

@@ -1,6 +1,6 @@
 #include <QWindow>
 
-#include "tests/window/Form1Fixture.h"
+#include "window/Form1Fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <new>
 
-#include "platform/vcl/Application.h"
-#include "tests/window/Form1Fixture.h"
+#include "Application.h"
+#include "window/Form1Fixture.h"
 
 namespace {
 
