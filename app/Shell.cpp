@@ -4,7 +4,22 @@
 
 #include "Application.h"
 
+namespace {
+
+// The shell's scope owns Qt: when it ends, on every path out of RunApplication, the forms and
+// their controls go first and then the Qt application, while every global Qt made is there.
+class QtLifetime {
+public:
+    QtLifetime() = default;
+    QtLifetime(const QtLifetime&) = delete;
+    QtLifetime& operator=(const QtLifetime&) = delete;
+    ~QtLifetime() { Application->Shutdown(); }
+};
+
+}  // namespace
+
 int RunApplication(const std::function<void()>& createForms) {
+    const QtLifetime qt;
     try {
         Application->Initialize();
         createForms();

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "AnsiCodePage.h"
+#include "Guard.h"
 
 namespace {
 
@@ -23,11 +24,14 @@ std::string ProgramName() {
 // start: one line, exit code 1.
 void FailStartOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", qPrintable(message));
+        Guarded([&] { std::fprintf(stderr, "%s\n", qPrintable(message)); });
         return;
     }
-    std::fprintf(stderr, "%s: cannot start: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
-                 Application->Title().c_str(), qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+    Guarded([] {
+        std::fprintf(stderr, "%s: cannot start: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
+                     Application->Title().c_str(), qgetenv("DISPLAY").constData(),
+                     qgetenv("WAYLAND_DISPLAY").constData());
+    });
     std::_Exit(1);
 }
 
@@ -45,6 +49,7 @@ int qtArgc = 1;
 char qtProgram[] = "tarnix";
 char* qtArgv[] = {qtProgram, nullptr};
 
+// Holds nothing of Qt outside the shell's scope: Shutdown ends Qt before main returns.
 TApplication theApplication;
 
 }  // namespace
@@ -53,7 +58,11 @@ TApplication* Application = &theApplication;
 
 TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {}
 
-TApplication::~TApplication() { Shutdown(); }
+TApplication::~TApplication() {
+    // Past main, Qt's own globals may already be gone, so a Qt still running here is left to the
+    // system rather than torn down. Only a program that skipped Shutdown gets here with one.
+    (void)qt_.release();
+}
 
 void TApplication::Shutdown() {
     DestroyComponents();
@@ -69,8 +78,6 @@ void TApplication::Initialize() {
         const QtMessageHandler previous = qInstallMessageHandler(FailStartOnFatal);
         qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
         qInstallMessageHandler(previous);
-        // Registered after Qt made its globals, so it runs before they are destroyed.
-        std::atexit([] { Application->Shutdown(); });
         // The program file's main icon, where it carries one.
         if (QFile::exists(QStringLiteral(":/app/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     }

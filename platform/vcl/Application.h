@@ -32,7 +32,8 @@ public:
     // Shows the main form and runs the event loop until the main form is closed.
     void Run();
     void Terminate();
-    // Destroys the forms, then Qt. Runs at exit, before Qt's own globals go.
+    // Destroys the forms and their controls, then the Qt application that Initialize started.
+    // The shell calls it as its scope ends, so all of Qt is gone before main returns.
     void Shutdown();
 
     // A modal error box with the message and an error icon, captioned with the title; on

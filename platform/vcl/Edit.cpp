@@ -4,11 +4,12 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <limits>
-#include <memory>
 
 #include "AnsiText.h"
 #include "Clipboard.h"
+#include "Guard.h"
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt's default limit of 32767 characters would silently cut long pastes.
@@ -39,10 +40,12 @@ TNotifyEvent* TEdit::FindEvent(std::string_view name) {
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {
-    QLineEdit::focusInEvent(event);
-    // The window coming back to the front, or a menu closing, is no move between controls.
-    const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) FireEvent(OnEnter, this);
+    Guarded([&] {
+        QLineEdit::focusInEvent(event);
+        // The window coming back to the front, or a menu closing, is no move between controls.
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) FireEvent(OnEnter, this);
+    });
 }
 
 void TEdit::CutToClipboard() {
@@ -52,27 +55,32 @@ void TEdit::CutToClipboard() {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (event->matches(QKeySequence::Copy)) {
-        CopyToClipboard();
-        event->accept();
-    } else if (event->matches(QKeySequence::Cut)) {
-        CutToClipboard();
-        event->accept();
-    } else {
-        QLineEdit::keyPressEvent(event);
-    }
+    Guarded([&] {
+        if (event->matches(QKeySequence::Copy)) {
+            event->accept();
+            CopyToClipboard();
+        } else if (event->matches(QKeySequence::Cut)) {
+            event->accept();
+            CutToClipboard();
+        } else {
+            QLineEdit::keyPressEvent(event);
+        }
+    });
 }
 
 void TEdit::contextMenuEvent(QContextMenuEvent* event) {
-    std::unique_ptr<QMenu> menu(createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name != QLatin1String("edit-copy") && name != QLatin1String("edit-cut")) continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        if (name == QLatin1String("edit-copy"))
-            connect(action, &QAction::triggered, this, [this] { CopyToClipboard(); });
-        else
-            connect(action, &QAction::triggered, this, [this] { CutToClipboard(); });
-    }
-    menu->exec(event->globalPos());
+    Guarded([&] {
+        // The edit may be gone when the menu's loop returns, and its menu with it.
+        QPointer<QMenu> menu = createStandardContextMenu();
+        // Qt's own Copy and Cut put only the Unicode text on the clipboard. Its menu names its
+        // actions by nothing Qt promises, so take over the ones it wired to copy() and cut().
+        for (QAction* action : menu->actions()) {
+            if (disconnect(action, &QAction::triggered, this, &QLineEdit::copy))
+                connect(action, &QAction::triggered, this, [this] { Guarded([this] { CopyToClipboard(); }); });
+            else if (disconnect(action, &QAction::triggered, this, &QLineEdit::cut))
+                connect(action, &QAction::triggered, this, [this] { Guarded([this] { CutToClipboard(); }); });
+        }
+        menu->exec(event->globalPos());
+        delete menu.data();
+    });
 }

@@ -8,6 +8,8 @@
 // A single-line edit. Its text is a byte string in the active ANSI code page; Qt holds it as
 // Unicode, and every read and write goes through the system conversions.
 class TEdit : public QLineEdit, public TControl {
+    Q_OBJECT
+
 public:
     explicit TEdit(QWidget* parent = nullptr);
 

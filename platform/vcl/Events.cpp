@@ -1,12 +1,7 @@
 #include "Events.h"
 
-#include "Application.h"
+#include "Guard.h"
 
 void FireEvent(const TNotifyEvent& event, TObject* Sender) noexcept {
-    if (!event) return;
-    try {
-        event(Sender);
-    } catch (...) {
-        Application->HandleException(std::current_exception());
-    }
+    if (event) Guarded([&] { event(Sender); });
 }

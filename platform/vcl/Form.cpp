@@ -10,6 +10,7 @@
 #include "Control.h"
 #include "Exception.h"
 #include "Fonts.h"
+#include "Guard.h"
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description)
     : QWidget(nullptr, Qt::Window), TComponent(Owner) {
@@ -21,12 +22,15 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description)
 void TForm::BindEvents(const std::vector<TPublishedHandler>& handlers) {
     for (QObject* child : findChildren<QObject*>()) {
         auto* control = dynamic_cast<TControl*>(child);
-        if (!control) continue;
         for (const QByteArray& property : child->dynamicPropertyNames()) {
             if (!property.startsWith("On")) continue;
             const std::string eventName = property.toStdString();
             const std::string handlerName = child->property(property.constData()).toString().toStdString();
             const std::string where = child->objectName().toStdString() + "." + eventName;
+            // A widget that is not one of ours (left unpromoted in the form description, say)
+            // has no events; binding one there would leave the handler silently unbound.
+            if (!control)
+                throw Exception(where + ": " + child->metaObject()->className() + " is not a control with events.");
             TNotifyEvent* event = control->FindEvent(eventName);
             if (!event) throw Exception(where + ": the control has no such event.");
             auto handler = std::find_if(handlers.begin(), handlers.end(),
@@ -77,33 +81,41 @@ void TForm::setDragKind(TDragKind kind) { dragKind_ = kind; }
 void TForm::setDragMode(TDragMode mode) { dragMode_ = mode; }
 
 void TForm::closeEvent(QCloseEvent* event) {
-    QWidget::closeEvent(event);
-    if (event->isAccepted() && Application->MainForm() == this) Application->Terminate();
+    Guarded([&] {
+        QWidget::closeEvent(event);
+        if (event->isAccepted() && Application->MainForm() == this) Application->Terminate();
+    });
 }
 
 void TForm::mousePressEvent(QMouseEvent* event) {
-    // A dockable window is dragged by its own surface; a press on a control stays the control's.
-    const bool dragsItself = dragKind_ == dkDock && dragMode_ == dmAutomatic;
-    if (!dragsItself || event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
-        QWidget::mousePressEvent(event);
-        return;
-    }
-    event->accept();
-    if (windowHandle() && windowHandle()->startSystemMove()) return;
-    dragging_ = true;
-    dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    Guarded([&] {
+        // A dockable window is dragged by its own surface; a press on a control stays the control's.
+        const bool dragsItself = dragKind_ == dkDock && dragMode_ == dmAutomatic;
+        if (!dragsItself || event->button() != Qt::LeftButton || childAt(event->position().toPoint())) {
+            QWidget::mousePressEvent(event);
+            return;
+        }
+        event->accept();
+        if (windowHandle() && windowHandle()->startSystemMove()) return;
+        dragging_ = true;
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    });
 }
 
 void TForm::mouseMoveEvent(QMouseEvent* event) {
-    if (!dragging_) {
-        QWidget::mouseMoveEvent(event);
-        return;
-    }
-    move(event->globalPosition().toPoint() - dragOffset_);
-    event->accept();
+    Guarded([&] {
+        if (!dragging_) {
+            QWidget::mouseMoveEvent(event);
+            return;
+        }
+        move(event->globalPosition().toPoint() - dragOffset_);
+        event->accept();
+    });
 }
 
 void TForm::mouseReleaseEvent(QMouseEvent* event) {
-    if (dragging_ && event->button() == Qt::LeftButton) dragging_ = false;
-    QWidget::mouseReleaseEvent(event);
+    Guarded([&] {
+        if (dragging_ && event->button() == Qt::LeftButton) dragging_ = false;
+        QWidget::mouseReleaseEvent(event);
+    });
 }

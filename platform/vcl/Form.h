@@ -34,6 +34,8 @@ struct TFormDescription {
 // after one of their events ("OnChange" = "Button1Click") have that event bound to the
 // published handler; a name that matches nothing is an error, not a silent gap.
 class TForm : public QWidget, public TComponent {
+    Q_OBJECT
+
 public:
     // The form description names its values as members of the class.
     using enum TColor;
@@ -43,12 +45,17 @@ public:
 
     TForm(TComponent* Owner, const TFormDescription& description);
 
-    // The control of that name and kind. A form description without it is an error, raised
-    // while the form is created rather than as a null pointer later.
+    // The control of that name and kind. A form description without it, or with a widget of
+    // another kind under its name, is an error raised while the form is created, rather than a
+    // null pointer or a wrong cast later.
     template <class Control>
     Control* FindControl(const char* name) const {
-        auto* control = findChild<Control*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
-        if (!control) throw Exception(objectName().toStdString() + ": the form description has no " + name + ".");
+        QObject* child = findChild<QObject*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+        if (!child) throw Exception(objectName().toStdString() + ": the form description has no " + name + ".");
+        auto* control = qobject_cast<Control*>(child);
+        if (!control)
+            throw Exception(objectName().toStdString() + ": " + name + " is a " + child->metaObject()->className() +
+                            ", not a " + Control::staticMetaObject.className() + ".");
         return control;
     }
 

@@ -7,6 +7,8 @@
 
 // A static label. It may carry its own font instead of the window's.
 class TLabel : public QLabel, public TControl {
+    Q_OBJECT
+
 public:
     // The form description names its values as members of the class.
     using enum TColor;

@@ -38,6 +38,5 @@ int main(int argc, char** argv) {
         if (scenario == "close") QTimer::singleShot(50, [] { Form1->close(); });
     });
     std::printf("exit %d\n", code);
-    Application->Shutdown();
     return code;
 }
