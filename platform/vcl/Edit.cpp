@@ -11,6 +11,18 @@
 #include "Clipboard.h"
 #include "Guard.h"
 
+namespace {
+
+// Cuts the wire from an action of Qt's standard menu to the edit's slot, and tells whether
+// there was one. Qt 6.4 wires its menu by signature; later versions may do it by member.
+template <class Slot>
+bool Unwire(QAction* action, QLineEdit* edit, Slot slot, const char* slotSignature) {
+    return QObject::disconnect(action, &QAction::triggered, edit, slot) ||
+           QObject::disconnect(action, SIGNAL(triggered()), edit, slotSignature);
+}
+
+}  // namespace
+
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt's default limit of 32767 characters would silently cut long pastes.
     setMaxLength(std::numeric_limits<int>::max());
@@ -75,9 +87,9 @@ void TEdit::contextMenuEvent(QContextMenuEvent* event) {
         // Qt's own Copy and Cut put only the Unicode text on the clipboard. Its menu names its
         // actions by nothing Qt promises, so take over the ones it wired to copy() and cut().
         for (QAction* action : menu->actions()) {
-            if (disconnect(action, &QAction::triggered, this, &QLineEdit::copy))
+            if (Unwire(action, this, &QLineEdit::copy, SLOT(copy())))
                 connect(action, &QAction::triggered, this, [this] { Guarded([this] { CopyToClipboard(); }); });
-            else if (disconnect(action, &QAction::triggered, this, &QLineEdit::cut))
+            else if (Unwire(action, this, &QLineEdit::cut, SLOT(cut())))
                 connect(action, &QAction::triggered, this, [this] { Guarded([this] { CutToClipboard(); }); });
         }
         menu->exec(event->globalPos());

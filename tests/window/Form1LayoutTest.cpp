@@ -80,7 +80,10 @@ TEST_F(Form1Test, WindowIsFixedWithCaptionAndOnlyACloseBox) {
     EXPECT_TRUE(form->DockSite());
     EXPECT_EQ(form->DragKind(), dkDock);
     EXPECT_EQ(form->DragMode(), dmAutomatic);
-    EXPECT_FALSE(form->windowIcon().isNull());
+    // The program's own icon, compiled into the program, not a name that leads nowhere.
+    const QIcon icon(QStringLiteral(TARNIX_ICON));
+    ASSERT_FALSE(icon.pixmap(64).isNull());
+    EXPECT_EQ(form->windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
     EXPECT_EQ(form->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button)) << "clBtnFace";
     EXPECT_EQ(form->font().pixelSize(), 11);
     EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(256, 131)) << "the outer position";

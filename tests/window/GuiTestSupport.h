@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -43,4 +46,27 @@ inline void TypeText(QWidget* widget, const QString& text) {
         QApplication::sendEvent(widget, &press);
         QApplication::sendEvent(widget, &release);
     }
+}
+
+// Opens the widget's context menu as a right click does, and chooses the entry whose text is
+// `entry` (without its mnemonic and shortcut), as a click on it does: the menu closes, then the
+// action runs. Returns whether the menu had that entry, enabled.
+inline bool ChooseFromContextMenu(QWidget* widget, const QString& entry) {
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        QAction* match = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')) == entry) match = action;
+        menu->close();
+        if (match && match->isEnabled()) {
+            chosen = true;
+            match->trigger();
+        }
+    });
+    const QPoint where = widget->rect().center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, where, widget->mapToGlobal(where));
+    QApplication::sendEvent(widget, &event);
+    return chosen;
 }

@@ -34,15 +34,17 @@ TEST_F(Form1Test, WhatLeavesAHandlerIsShownAndTheWindowGoesOn) {
     }
 }
 
-TEST(FormDescription, NamingAMissingHandlerOrEventIsAnError) {
+TEST(FormDescription, BindingAnEventThatCannotBeBoundIsAnError) {
     struct Case {
+        bool promoted;  // a TEdit, or a plain QLineEdit left unpromoted in the form description
         const char* event;
         const char* handler;
         const char* message;
     };
     const Case cases[] = {
-        {"OnChange", "Button9Click", "EditX.OnChange: Broken has no handler \"Button9Click\"."},
-        {"OnClick", "Known", "EditX.OnClick: the control has no such event."},
+        {true, "OnChange", "Button9Click", "EditX.OnChange: Broken has no handler \"Button9Click\"."},
+        {true, "OnClick", "Known", "EditX.OnClick: the control has no such event."},
+        {false, "OnChange", "Known", "EditX.OnChange: QLineEdit is not a control with events."},
     };
     for (const auto& c : cases) {
         static const Case* current;
@@ -50,7 +52,7 @@ TEST(FormDescription, NamingAMissingHandlerOrEventIsAnError) {
         const TFormDescription description = {
             [](TForm* form) {
                 form->setObjectName("Broken");
-                auto* edit = new TEdit(form);
+                QLineEdit* edit = current->promoted ? new TEdit(form) : new QLineEdit(form);
                 edit->setObjectName("EditX");
                 edit->setProperty(current->event, QString(current->handler));
             },
@@ -65,14 +67,29 @@ TEST(FormDescription, NamingAMissingHandlerOrEventIsAnError) {
     }
 }
 
-TEST(FormDescription, AMissingControlIsAnErrorNotANullPointer) {
-    const TFormDescription empty = {[](TForm* form) { form->setObjectName("Empty"); }, {}};
-    TForm form(nullptr, empty);
-    try {
-        form.FindControl<TEdit>("Edit1");
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), "Empty: the form description has no Edit1.");
+TEST(FormDescription, AMissingControlOrOneOfAnotherKindIsAnErrorNotABadPointer) {
+    struct Case {
+        const char* name;
+        void (*build)(TForm* form);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"missing", [](TForm*) {}, "Form: the form description has no Edit1."},
+        {"left unpromoted", [](TForm* form) { (new QLineEdit(form))->setObjectName("Edit1"); },
+         "Form: Edit1 is a QLineEdit, not a TEdit."},
+        {"another control", [](TForm* form) { (new TButton(form))->setObjectName("Edit1"); },
+         "Form: Edit1 is a TButton, not a TEdit."},
+    };
+    for (const auto& c : cases) {
+        const TFormDescription description = {c.build, {}};
+        TForm form(nullptr, description);
+        form.setObjectName("Form");
+        try {
+            form.FindControl<TEdit>("Edit1");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), c.message) << c.name;
+        }
     }
 }
 
