@@ -8,20 +8,13 @@ build=${1:-build/release}
 tarnix=$build/app/tarnix
 bare=$build/bench/bare_window
 
-pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done; wait 2>/dev/null; }
-trap cleanup EXIT
-display_file=$(mktemp)
-Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
-export DISPLAY=":$(tr -d '\n' <"$display_file")"
-openbox >/dev/null 2>&1 &
-pids+=($!)
-sleep 1
+source tests/e2e/XSession.sh
+logs=$(mktemp -d)
+trap 'stop_x_session; rm -rf "$logs"' EXIT
+start_x_session "$logs"
 
 # Launches a program, waits until its window is visible, prints its peak memory, ends it.
-launch=$(mktemp)
+launch=$logs/launch.sh
 cat >"$launch" <<'LAUNCH'
 "$@" >/dev/null 2>&1 &
 pid=$!

@@ -12,7 +12,8 @@ if [ "${1:-test}" = test ]; then
     python3                                          # the table generator's check
     clang libclang-rt-14-dev                         # the sanitizer build and the fuzzer
     libgtest-dev libbenchmark-dev libicu-dev         # tests, benchmarks, and ICU as a peer
-    xvfb openbox xdotool xclip x11-utils imagemagick # end-to-end tests in a real X server
+    xvfb openbox xdotool xclip x11-utils imagemagick # end-to-end tests in a real X server,
+    x11-xkb-utils                                    # typing on the Russian keyboard layout there
     hyperfine                                        # the start-up benchmark
   )
 fi

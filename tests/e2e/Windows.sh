@@ -1,0 +1,19 @@
+# Sourced. Finding the program's windows and using openbox's frame around them.
+
+# shown_window TITLE_PATTERN: the first mapped window whose title matches, or nothing.
+shown_window() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
+window_shown() { [ -n "$(shown_window "$1")" ] && echo yes || echo no; }
+
+# client_origin WINDOW: the screen position of the window's client area, "X Y".
+client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x, y}'; }
+
+# frame_extents WINDOW: the frame's left, right, top and bottom widths, "L R T B".
+frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ','; }
+
+# click_close_box WINDOW CLIENT_WIDTH: openbox puts the close box at the right end of the title bar.
+click_close_box() {
+  local x y l r t b
+  read -r x y < <(client_origin "$1")
+  read -r l r t b < <(frame_extents "$1")
+  xdotool mousemove --sync $((x + $2 + r - 11)) $((y - t + 9)) click 1
+}

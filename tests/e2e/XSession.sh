@@ -1,0 +1,43 @@
+# Sourced, also by scripts under set -e. A display of our own with a window manager on it: Xvfb
+# numbers the display itself, so parallel runs never collide, and openbox manages the windows as
+# on a desktop.
+# start_x_session LOG_DIR exports DISPLAY and returns once openbox manages windows;
+# stop_x_session ends both (call it from the caller's EXIT trap).
+source "$(dirname "${BASH_SOURCE[0]}")/PollUntil.sh"
+
+x_session_pids=()
+
+stop_x_session() {
+  local pid
+  for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  x_session_pids=()
+}
+
+managed_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# *//p'; }
+
+start_x_session() {
+  local logs=$1 display_file=$1/display probe probe_window
+  mkdir -p "$logs"
+  rm -f "$display_file"
+  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" 2>"$logs/xvfb.log" &
+  x_session_pids+=($!)
+  poll_until 30 yes bash -c "[ -s '$display_file' ] && echo yes" || { echo "Xvfb did not start" >&2; return 1; }
+  export DISPLAY=":$(tr -d '\n' <"$display_file")"
+  setxkbmap -layout us || { echo "setxkbmap failed on $DISPLAY" >&2; return 1; }
+
+  openbox >"$logs/openbox.log" 2>&1 &
+  x_session_pids+=($!)
+  # Openbox names itself before it manages windows: only a window it has taken into its list of
+  # clients shows that it does. The probe leaves again before the caller's windows come.
+  poll_until 30 yes bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && echo yes' ||
+    { echo "openbox did not start" >&2; return 1; }
+  xmessage -name wm-probe -timeout 60 probe 2>/dev/null &
+  probe=$!
+  poll_until 30 yes bash -c 'xdotool search --classname "^wm-probe$" >/dev/null && echo yes'
+  probe_window=$(printf '0x%x' "$(xdotool search --classname '^wm-probe$' | head -n 1)")
+  poll_until 30 "$probe_window" managed_clients || { echo "openbox manages no windows" >&2; kill $probe; return 1; }
+  kill $probe
+  wait $probe 2>/dev/null || true
+  poll_until 30 "" managed_clients || { echo "openbox kept the probe window" >&2; return 1; }
+}
