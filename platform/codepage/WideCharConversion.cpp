@@ -1,5 +1,6 @@
 #include "WideCharConversion.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -32,18 +33,20 @@ int MultiByteToWideChar(unsigned codePage, unsigned long flags, const char* sour
     const auto* bytes = reinterpret_cast<const unsigned char*>(source);
     const char16_t* toUnicode = table->ToUnicodeData();
     const bool keepsAscii = table->KeepsAscii();
-    int i = 0;
+    // Indexed in size_t: an int index plus a block would overflow for counts near INT_MAX.
+    const auto n = static_cast<std::size_t>(count);
+    std::size_t i = 0;
     // Eight bytes at a time; a run of ASCII needs no table where the page keeps ASCII as it is.
-    for (; i + 8 <= count; i += 8) {
+    for (; i + 8 <= n; i += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, bytes + i, sizeof eight);
         if (keepsAscii && (eight & 0x8080808080808080u) == 0) {
-            for (int k = 0; k < 8; ++k) dest[i + k] = bytes[i + k];
+            for (std::size_t k = 0; k < 8; ++k) dest[i + k] = bytes[i + k];
         } else {
-            for (int k = 0; k < 8; ++k) dest[i + k] = toUnicode[bytes[i + k]];
+            for (std::size_t k = 0; k < 8; ++k) dest[i + k] = toUnicode[bytes[i + k]];
         }
     }
-    for (; i < count; ++i) dest[i] = toUnicode[bytes[i]];
+    for (; i < n; ++i) dest[i] = toUnicode[bytes[i]];
     return count;
 }
 
@@ -57,26 +60,28 @@ int WideCharToMultiByte(unsigned codePage, unsigned long flags, const char16_t* 
     const char16_t* toUnicode = table->ToUnicodeData();
     const unsigned char* fromUnicode = table->FromUnicodeData();
     bool usedDefault = false;
-    auto convert = [&](int at) {
+    auto convert = [&](std::size_t at) {
         const unsigned char byte = fromUnicode[source[at]];
         const bool mapped = toUnicode[byte] == source[at];
         usedDefault |= !mapped;
         if (destCapacity) dest[at] = mapped ? static_cast<char>(byte) : replacement;
     };
-    int i = 0;
+    // Indexed in size_t: an int index plus a block would overflow for counts near INT_MAX.
+    const auto n = static_cast<std::size_t>(count);
+    std::size_t i = 0;
     // Four units at a time; a run of ASCII needs no table where the page keeps ASCII as it is.
     if (destCapacity && table->KeepsAscii()) {
-        for (; i + 4 <= count; i += 4) {
+        for (; i + 4 <= n; i += 4) {
             std::uint64_t four;
             std::memcpy(&four, source + i, sizeof four);
             if ((four & 0xFF80FF80FF80FF80u) == 0) {
-                for (int k = 0; k < 4; ++k) dest[i + k] = static_cast<char>(source[i + k]);
+                for (std::size_t k = 0; k < 4; ++k) dest[i + k] = static_cast<char>(source[i + k]);
             } else {
-                for (int k = 0; k < 4; ++k) convert(i + k);
+                for (std::size_t k = 0; k < 4; ++k) convert(i + k);
             }
         }
     }
-    for (; i < count; ++i) convert(i);
+    for (; i < n; ++i) convert(i);
     if (usedDefaultChar) *usedDefaultChar = usedDefault;
     return count;
 }

@@ -2,8 +2,12 @@
 // system conversions. They must convert whole, never silently cut.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "TextConversion.h"
 #include "AnsiCodePage.h"
+#include "WideCharConversion.h"
 
 namespace {
 
@@ -36,6 +40,32 @@ TEST(LargeInput, CodePageBridgesConvertAcrossTheirPieces) {
     const std::string back = Utf16ToCodePage(text);
     text = {};
     EXPECT_TRUE(back == bytes) << "the round trip changed the text";
+}
+
+TEST(LargeInput, SystemConversionsTakeCountsUpToIntMax) {
+    // The block loops must not step their int index past INT_MAX on the last block. One buffer
+    // each way, reused, keeps this at 6 GB.
+    const int count = INT_MAX;
+    const auto size = static_cast<std::size_t>(count);
+    std::string bytes(size + 1, 'a');
+    // Non-ASCII bytes in the last whole block of eight and in the rest after it.
+    const std::size_t marks[] = {size - 9, size - 8, size - 2, size - 1};
+    for (std::size_t at : marks) bytes[at] = '\xEF';
+
+    std::u16string units(size + 1, u'#');
+    ASSERT_EQ(MultiByteToWideChar(1251, 0, bytes.data(), count, units.data(), count), count);
+    EXPECT_EQ(units[size], u'#') << "wrote past the count";
+    for (std::size_t at : marks) EXPECT_EQ(units[at], u'\u043F') << at;
+    EXPECT_EQ(units[size - 3], u'a');
+    EXPECT_EQ(units.find_first_not_of(u'a'), size - 9);
+
+    std::fill(bytes.begin(), bytes.end(), '#');
+    ASSERT_EQ(WideCharToMultiByte(1251, 0, units.data(), count, bytes.data(), count, nullptr, nullptr), count);
+    units = {};
+    EXPECT_EQ(bytes[size], '#') << "wrote past the count";
+    for (std::size_t at : marks) EXPECT_EQ(bytes[at], '\xEF') << at;
+    EXPECT_EQ(bytes[size - 3], 'a');
+    EXPECT_EQ(bytes.find_first_not_of('a'), size - 9);
 }
 
 }  // namespace
