@@ -50,6 +50,21 @@ unsigned CodePageForLanguage(std::string_view language, std::string_view modifie
     return 1252;
 }
 
+// The locale variables in the order setlocale reads them for LC_CTYPE.
+const char* LocaleFromEnvironment() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return value;
+    }
+    return nullptr;
+}
+
+// The choice, or 0 when the setting is given but names no supported page.
+unsigned ChooseOrNone(const char* setting, const char* locale) {
+    if (setting && *setting) return ParseCodePageName(setting);
+    return CodePageForLocale(locale ? locale : "");
+}
+
 }  // namespace
 
 unsigned ParseCodePageName(std::string_view name) {
@@ -81,33 +96,25 @@ unsigned CodePageForLocale(std::string_view locale) {
 }
 
 unsigned ChooseAnsiCodePage(const char* setting, const char* locale) {
-    if (setting && *setting) {
-        if (unsigned number = ParseCodePageName(setting)) return number;
-        throw Exception(std::string(kCodePageSetting) + "=\"" + setting +
-                        "\" names no supported code page. Supported: " + SupportedList() +
-                        " (as 1251, cp1251 or windows-1251).");
-    }
-    return CodePageForLocale(locale ? locale : "");
+    if (unsigned number = ChooseOrNone(setting, locale)) return number;
+    throw Exception(std::string(kCodePageSetting) + "=\"" + setting +
+                    "\" names no supported code page. Supported: " + SupportedList() +
+                    " (as 1251, cp1251 or windows-1251).");
 }
 
 unsigned InitializeAnsiCodePage() {
-    // The locale variables in the order setlocale reads them for LC_CTYPE.
-    const char* locale = nullptr;
-    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
-        const char* value = std::getenv(name);
-        if (value && *value) {
-            locale = value;
-            break;
-        }
-    }
-    unsigned number = ChooseAnsiCodePage(std::getenv(kCodePageSetting), locale);
+    unsigned number = ChooseAnsiCodePage(std::getenv(kCodePageSetting), LocaleFromEnvironment());
     activeCodePage.store(number);
     return number;
 }
 
 unsigned GetACP() {
-    unsigned number = activeCodePage.load();
-    return number ? number : InitializeAnsiCodePage();
+    if (unsigned number = activeCodePage.load()) return number;
+    // Chosen on first use when the application did not choose first. The conversions under it
+    // must not throw, so a bad setting gives no page here; InitializeAnsiCodePage reports it.
+    unsigned number = ChooseOrNone(std::getenv(kCodePageSetting), LocaleFromEnvironment());
+    if (number) activeCodePage.store(number);
+    return number;
 }
 
 void SetAnsiCodePage(unsigned number) {

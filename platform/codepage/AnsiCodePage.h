@@ -23,11 +23,13 @@ unsigned CodePageForLocale(std::string_view locale);
 unsigned ChooseAnsiCodePage(const char* setting, const char* locale);
 
 // Chooses the active page from the environment (TARNIX_CODEPAGE; LC_ALL, LC_CTYPE, LANG) and
-// returns it. Throws Exception for a bad setting. The application calls this at start; the
-// first GetACP calls it otherwise.
+// returns it. Throws Exception for a bad setting, leaving the active page as it was. The
+// application calls this at start.
 unsigned InitializeAnsiCodePage();
 
-// The active page's number.
+// The active page's number. When nothing has chosen one yet, chooses it from the environment as
+// InitializeAnsiCodePage does, but never throws: a bad setting leaves no page and gives 0, and
+// the conversions with CP_ACP then fail as they do for an unknown page.
 unsigned GetACP();
 
 // Makes a supported page the active one, whatever the environment says. Throws Exception for an

@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "AnsiCodePage.h"
+#include "Exception.h"
 #include "TestText.h"
+#include "WideCharConversion.h"
 
 using test_text::Bytes;
 using test_text::Hex;
@@ -61,6 +66,61 @@ TEST(TextConversion, EveryByteOfEveryPageSurvivesTheRoundTrip) {
         SetAnsiCodePage(codePage);
         EXPECT_EQ(Hex(Utf8ToCodePage(CodePageToUtf8(all))), Hex(all)) << codePage;
     }
+}
+
+struct FirstUse {
+    const char* name;
+    const char* setting;
+    const char* locale;
+    unsigned page;     // 0: the setting names no page
+    std::string text;  // in that page
+    std::string utf8;
+};
+
+// Runs in a process of its own, where nothing has chosen the page yet, and exits with the number
+// of checks that failed. Nothing may throw: the conversions choose the page on first use.
+[[noreturn]] void ConvertOnFirstUse(const FirstUse& c) {
+    for (const char* name : {kCodePageSetting, "LC_ALL", "LC_CTYPE", "LANG"}) ::unsetenv(name);
+    if (c.setting) ::setenv(kCodePageSetting, c.setting, 1);
+    if (c.locale) ::setenv("LC_ALL", c.locale, 1);
+    int failed = 0;
+    auto check = [&](bool holds, const char* what) {
+        if (!holds) std::fprintf(stderr, "%s: %s\n", c.name, what), ++failed;
+    };
+    char16_t units[3];
+    char bytes[3];
+    if (c.page == 0) {
+        check(CodePageToUtf8("abc").empty(), "CodePageToUtf8 gave text");
+        check(Utf8ToCodePage("abc").empty(), "Utf8ToCodePage gave text");
+        check(MultiByteToWideChar(CP_ACP, 0, "abc", 3, units, 3) == 0, "MultiByteToWideChar converted");
+        check(WideCharToMultiByte(CP_ACP, 0, u"abc", 3, bytes, 3, nullptr, nullptr) == 0, "WideCharToMultiByte converted");
+        check(GetACP() == 0, "GetACP chose a page");
+        try {
+            InitializeAnsiCodePage();
+            check(false, "InitializeAnsiCodePage accepted the setting");
+        } catch (const Exception& e) {
+            const std::string start = std::string("TARNIX_CODEPAGE=\"") + c.setting + "\" names no supported code page.";
+            check(e.Message().rfind(start, 0) == 0, "InitializeAnsiCodePage lost its message");
+        }
+    } else {
+        check(CodePageToUtf8(c.text) == c.utf8, "CodePageToUtf8 is wrong");
+        check(GetACP() == c.page, "GetACP chose another page");
+        check(Utf8ToCodePage(c.utf8) == c.text, "Utf8ToCodePage is wrong");
+        check(MultiByteToWideChar(CP_ACP, 0, "abc", 3, units, 3) == 3, "MultiByteToWideChar failed");
+    }
+    std::exit(failed);
+}
+
+TEST(TextConversionDeathTest, FirstUseChoosesThePageAndNeverThrows) {
+    // Each case re-runs this binary, so the active page starts unset.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const FirstUse cases[] = {
+        {"bad setting", "koi8-r", "ru_RU.UTF-8", 0, "", ""},
+        {"bad number", "1249", nullptr, 0, "", ""},
+        {"good setting", "cp1251", "el_GR.UTF-8", 1251, Bytes({0xEF}), Bytes({0xD0, 0xBF})},
+        {"locale", nullptr, "el_GR.UTF-8", 1253, Bytes({0xE1}), Bytes({0xCE, 0xB1})},
+    };
+    for (const auto& c : cases) EXPECT_EXIT(ConvertOnFirstUse(c), testing::ExitedWithCode(0), "") << c.name;
 }
 
 }  // namespace
