@@ -30,7 +30,7 @@ std::string SupportedList() {
     return list;
 }
 
-// Windows' ANSI code page for a language, by its ISO 639 code.
+// Windows' ANSI code page for a language, by its ISO 639 code and glibc's script modifier.
 unsigned CodePageForLanguage(std::string_view language, std::string_view modifier) {
     struct Entry {
         std::string_view language;
@@ -38,13 +38,27 @@ unsigned CodePageForLanguage(std::string_view language, std::string_view modifie
     };
     static constexpr Entry kEntries[] = {
         {"ru", 1251}, {"uk", 1251}, {"be", 1251}, {"bg", 1251}, {"sr", 1251}, {"mk", 1251},
-        {"kk", 1251}, {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"hr", 1250},
-        {"sl", 1250}, {"ro", 1250}, {"sq", 1250}, {"bs", 1250}, {"el", 1253}, {"tr", 1254},
-        {"az", 1254}, {"he", 1255}, {"yi", 1255}, {"ar", 1256}, {"fa", 1256}, {"ur", 1256},
-        {"lt", 1257}, {"lv", 1257}, {"et", 1257}, {"vi", 1258}, {"th", 874},
+        {"kk", 1251}, {"tt", 1251}, {"ba", 1251}, {"ky", 1251}, {"mn", 1251}, {"tg", 1251},
+        {"sah", 1251}, {"pl", 1250}, {"cs", 1250}, {"sk", 1250}, {"hu", 1250}, {"hr", 1250},
+        {"sl", 1250}, {"ro", 1250}, {"sq", 1250}, {"bs", 1250}, {"tk", 1250}, {"el", 1253},
+        {"tr", 1254}, {"az", 1254}, {"uz", 1254}, {"he", 1255}, {"yi", 1255}, {"ar", 1256},
+        {"fa", 1256}, {"ur", 1256}, {"ug", 1256}, {"lt", 1257}, {"lv", 1257}, {"et", 1257},
+        {"vi", 1258}, {"th", 874},
     };
-    // Serbian in Latin script is a Central European page on Windows, as Croatian is.
-    if (language == "sr" && modifier == "latin") return 1250;
+    struct ScriptEntry {
+        std::string_view language;
+        std::string_view modifier;
+        unsigned codePage;
+    };
+    // A language in a script other than the one its entry above is for.
+    static constexpr ScriptEntry kScriptEntries[] = {
+        {"sr", "latin", 1250},     // Central European, as Croatian
+        {"uz", "cyrillic", 1251},
+        {"az", "cyrillic", 1251},
+        {"tt", "iqtelif", 1252},   // Latin; Windows has no such locale
+    };
+    for (const ScriptEntry& entry : kScriptEntries)
+        if (entry.language == language && entry.modifier == modifier) return entry.codePage;
     for (const Entry& entry : kEntries)
         if (entry.language == language) return entry.codePage;
     return 1252;

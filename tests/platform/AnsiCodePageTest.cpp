@@ -63,6 +63,60 @@ TEST(ChooseAnsiCodePage, SettingThenCharsetThenLanguageThen1252) {
             << (c.setting ? c.setting : "(none)") << " / " << (c.locale ? c.locale : "(none)");
 }
 
+TEST(CodePageForLocale, IsThePageWindowsGivesTheLocale) {
+    // Each page is the locale's LOCALE_IDEFAULTANSICODEPAGE as Microsoft publishes it: the table
+    // "Locale Identifier Constants and Strings" (MSDN ms776260) and the ANSI code page column of
+    // .NET's culture data (dotnet/runtime, System/Globalization/IcuLocaleData.cs). The Windows
+    // locale each glibc name stands for is in the comment.
+    struct Case {
+        const char* locale;
+        unsigned number;
+    };
+    const Case cases[] = {
+        {"tt_RU.UTF-8", 1251},           // tt-RU
+        {"ba_RU.UTF-8", 1251},           // ba-RU
+        {"ky_KG.UTF-8", 1251},           // ky-KG
+        {"mn_MN.UTF-8", 1251},           // mn-MN, Cyrillic
+        {"tg_TJ.UTF-8", 1251},           // tg-Cyrl-TJ
+        {"sah_RU.UTF-8", 1251},          // sah-RU
+        {"uz_UZ.UTF-8@cyrillic", 1251},  // uz-Cyrl-UZ
+        {"uz_UZ@cyrillic", 1251},
+        {"az_AZ.UTF-8@cyrillic", 1251},  // az-Cyrl-AZ
+        {"uz_UZ.UTF-8", 1254},           // uz-Latn-UZ
+        {"uz_UZ", 1254},
+        {"az_AZ.UTF-8", 1254},           // az-Latn-AZ
+        {"tk_TM.UTF-8", 1250},           // tk-TM
+        {"ug_CN.UTF-8", 1256},           // ug-CN
+        {"ru_RU.UTF-8", 1251},           // ru-RU
+        {"uk_UA.UTF-8", 1251},           // uk-UA
+        {"be_BY.UTF-8", 1251},           // be-BY
+        {"bg_BG.UTF-8", 1251},           // bg-BG
+        {"mk_MK.UTF-8", 1251},           // mk-MK
+        {"sr_RS.UTF-8", 1251},           // sr-Cyrl-RS
+        {"sr_RS.UTF-8@latin", 1250},     // sr-Latn-RS
+        {"bs_BA.UTF-8", 1250},           // bs-Latn-BA
+        {"hr_HR.UTF-8", 1250},           // hr-HR
+        {"pl_PL.UTF-8", 1250},           // pl-PL
+        {"hu_HU.UTF-8", 1250},           // hu-HU
+        {"ro_RO.UTF-8", 1250},           // ro-RO
+        {"el_GR.UTF-8", 1253},           // el-GR
+        {"tr_TR.UTF-8", 1254},           // tr-TR
+        {"he_IL.UTF-8", 1255},           // he-IL
+        {"ar_SA.UTF-8", 1256},           // ar-SA
+        {"fa_IR.UTF-8", 1256},           // fa-IR
+        {"ur_PK.UTF-8", 1256},           // ur-PK
+        {"et_EE.UTF-8", 1257},           // et-EE
+        {"lv_LV.UTF-8", 1257},           // lv-LV
+        {"vi_VN.UTF-8", 1258},           // vi-VN
+        {"th_TH.UTF-8", 874},            // th-TH
+        {"de_DE.UTF-8", 1252},           // de-DE
+        {"fr_FR.UTF-8@euro", 1252},      // fr-FR
+        // No Windows locale writes Tatar in Latin script: like any Latin-script language, 1252.
+        {"tt_RU.UTF-8@iqtelif", 1252},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CodePageForLocale(c.locale), c.number) << c.locale;
+}
+
 TEST(ChooseAnsiCodePage, BadSettingIsAnErrorNamingValueAndChoices) {
     for (const char* bad : {"1249", "utf-8", "koi8-r", "cp 1251", "65001"}) {
         try {
