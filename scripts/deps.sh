@@ -15,6 +15,7 @@ if [ "${1:-test}" = test ]; then
     xvfb openbox xdotool xclip x11-utils imagemagick # end-to-end tests in a real X server,
     x11-xkb-utils                                    # typing on the Russian keyboard layout there
     hyperfine                                        # the start-up benchmark
+    fonts-tlwg-loma                                  # Thai for the rendering test: DejaVu has none
   )
 fi
 

@@ -10,6 +10,7 @@
 #include "AnsiText.h"
 #include "Clipboard.h"
 #include "Guard.h"
+#include "Shaping.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ bool Unwire(QAction* action, QLineEdit* edit, Slot slot, const char* slotSignatu
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {
     // Qt's default limit of 32767 characters would silently cut long pastes.
     setMaxLength(std::numeric_limits<int>::max());
+    ShapeOnlyWhereTextNeedsIt(this);
     connect(this, &QLineEdit::textChanged, this, [this] { FireEvent(OnChange, this); });
 }
 

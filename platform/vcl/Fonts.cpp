@@ -8,10 +8,9 @@ void SetFontName(QWidget* widget, const QString& name) {
     QFont font = widget->font();
     // Where the family does not exist, fontconfig picks the nearest sans-serif face.
     font.setFamilies({name, QStringLiteral("Sans Serif")});
-    // Fields lay out their whole text on every change; shaping scripts that need none (Latin,
-    // Cyrillic, Greek, the hex digits) doubled the cost of a keystroke in long texts. Scripts
-    // that do need it keep it.
-    font.setStyleHint(QFont::SansSerif, QFont::PreferNoShaping);
+    // Shaped: labels and buttons keep it, and a field drops it only while its text needs none
+    // (Shaping.h).
+    font.setStyleHint(QFont::SansSerif);
     widget->setFont(font);
 }
 
