@@ -49,6 +49,17 @@ TEST_F(Form1Test, EmptyInputEmptiesOutputsAndLeavesClipboard) {
     EXPECT_EQ(ClipboardBytes(), "abc") << "copying nothing keeps what the clipboard had";
 }
 
+TEST_F(Form1Test, HexDumpShowsWhatEdit2HoldsNotWhatWasWrittenToIt) {
+    // A zero byte in the text pasted into Edit1 survives the conversion, but ends what Edit2
+    // receives; the dump follows Edit2.
+    QGuiApplication::clipboard()->setText(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(Hex(form->Edit1->Text()), Hex(std::string("a\0b", 3)));
+    EXPECT_EQ(Hex(form->Edit2->Text()), Hex("a"));
+    EXPECT_EQ(form->Edit5->Text(), "61");
+    EXPECT_EQ(Hex(ClipboardBytes()), Hex("a"));
+}
+
 struct ReverseCase {
     unsigned codePage;
     const char* name;

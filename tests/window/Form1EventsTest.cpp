@@ -1,5 +1,11 @@
 #include <QClipboard>
+#include <QSignalBlocker>
 #include <QSignalSpy>
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "AnsiCodePage.h"
 
 #include "window/Form1Fixture.h"
 
@@ -98,6 +104,109 @@ TEST_F(Form1Test, ReadOnlyFieldsSelectAndCopyButRefuseTyping) {
     form->Edit2->selectAll();
     QTest::keyClick(form->Edit2, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ClipboardText(), "abc");
+}
+
+// Text in Edit1 and Edit4 that their commands have not seen, and empty outputs, all put there
+// without an OnChange: a command that runs afterwards shows in its output.
+void PutUnseenText(TForm1& form) {
+    for (TEdit* edit : {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5}) {
+        const QSignalBlocker quiet(edit);
+        edit->clear();
+    }
+    const QSignalBlocker quiet1(form.Edit1);
+    const QSignalBlocker quiet4(form.Edit4);
+    form.Edit1->setText(QStringLiteral("abc"));
+    form.Edit4->setText(QString::fromUtf8("Рї"));  // the UTF-8 bytes of п under 1251
+}
+
+const char* CommandsThatRan(const TForm1& form) {
+    const bool forward = form.Edit2->Text() == "abc";
+    const bool reverse = form.Edit3->Text() == "\xEF";
+    return forward && reverse ? "both" : forward ? "Button1Click" : reverse ? "Button2Click" : "nothing";
+}
+
+TEST(Form1Wiring, OnlyTheFiveEventsHaveHandlers) {
+    SetAnsiCodePage(1251);
+    TForm1 form(nullptr);
+    struct Binding {
+        const char* control;
+        const char* event;
+        const char* handler;
+    };
+    const Binding bound[] = {
+        {"Edit1", "OnChange", "Button1Click"}, {"Button1", "OnClick", "Button1Click"},
+        {"Button2", "OnClick", "Button2Click"}, {"Edit4", "OnChange", "Button2Click"},
+        {"Edit4", "OnEnter", "Button2Click"},
+    };
+    int controls = 0;
+    int events = 0;
+    for (QObject* child : form.children()) {
+        auto* control = dynamic_cast<TControl*>(child);
+        if (!control) continue;
+        ++controls;
+        const std::string name = child->objectName().toStdString();
+        for (const char* eventName : {"OnChange", "OnEnter", "OnExit", "OnClick", "OnDblClick"}) {
+            TNotifyEvent* event = control->FindEvent(eventName);
+            if (!event) continue;
+            ++events;
+            const std::string where = name + "." + eventName;
+            const auto binding = std::find_if(std::begin(bound), std::end(bound), [&](const Binding& b) {
+                return name == b.control && std::string_view(eventName) == b.event;
+            });
+            if (binding == std::end(bound)) {
+                EXPECT_FALSE(*event) << where << " has a handler";
+                continue;
+            }
+            ASSERT_TRUE(*event) << where << " has no handler";
+            PutUnseenText(form);
+            (*event)(control);
+            EXPECT_STREQ(CommandsThatRan(form), binding->handler) << where;
+        }
+    }
+    EXPECT_EQ(controls, 10);
+    EXPECT_EQ(events, 12) << "OnChange and OnEnter of five edits, OnClick of two buttons: none went unchecked";
+}
+
+TEST_F(Form1Test, EnteringAControlRunsNothingButInEdit4) {
+    // Once round the tab order, from Edit1 back to it, and then a click into Edit1.
+    const std::vector<QWidget*> entered = {form->Edit2, form->Button1, form->Edit3, form->Button2,
+                                           form->Edit4, form->Edit5, form->Edit1};
+    form->Edit1->setFocus(Qt::TabFocusReason);
+    QGuiApplication::clipboard()->setText("sentinel");
+    for (QWidget* control : entered) {
+        PutUnseenText(*form);
+        const int reverseBefore = reverse;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        const std::string name = control->objectName().toStdString();
+        EXPECT_STREQ(CommandsThatRan(*form), control == form->Edit4 ? "Button2Click" : "nothing") << name;
+        EXPECT_EQ(reverse, reverseBefore + (control == form->Edit4)) << name;
+    }
+    form->Edit4->setFocus(Qt::TabFocusReason);
+    PutUnseenText(*form);
+    QTest::mouseClick(form->Edit1, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), form->Edit1);
+    EXPECT_STREQ(CommandsThatRan(*form), "nothing") << "a click into Edit1";
+    EXPECT_EQ(forward, 0);
+    EXPECT_EQ(ClipboardText(), "sentinel");
+}
+
+TEST_F(Form1Test, WritingTheTextAFieldHoldsChangesNothing) {
+    QTest::keyClicks(form->Edit1, "abcd");
+    ASSERT_EQ(forward, 4);
+    form->Edit1->setSelection(1, 2);  // "bc", the cursor after it
+    form->Edit1->SetText("abcd");
+    EXPECT_EQ(forward, 4) << "no OnChange";
+    EXPECT_EQ(form->Edit1->selectionStart(), 1);
+    EXPECT_EQ(form->Edit1->selectedText().toStdString(), "bc");
+    EXPECT_EQ(form->Edit1->cursorPosition(), 3);
+
+    form->Edit1->deselect();
+    form->Edit1->setCursorPosition(2);
+    form->Edit1->SetText("abcd");
+    EXPECT_EQ(form->Edit1->cursorPosition(), 2);
+    EXPECT_FALSE(form->Edit1->hasSelectedText());
+    EXPECT_EQ(forward, 4);
 }
 
 TEST_F(Form1Test, LongPastesAreNotCut) {
