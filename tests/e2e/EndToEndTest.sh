@@ -26,7 +26,7 @@ xdotool windowactivate --sync "$window" 2>/dev/null
 expect "the window is active" "$window" xdotool getactivewindow
 
 read -r cx cy < <(client_origin "$window")
-click_at() { xdotool mousemove --sync $((cx + $1)) $((cy + $2)) click 1; }
+click_at() { xdotool mousemove --sync $((cx + $1)) $((cy + $2)) click 1; wm_round_trip; }
 clipboard_hex() { timeout 5 xclip -selection clipboard -o -t "$1" | od -An -tx1 | tr -d ' \n'; }
 clipboard_text() { timeout 5 xclip -selection clipboard -o; }
 ansi='text/plain;charset=windows-1251'
@@ -40,6 +40,7 @@ expect "ascii, Unicode clipboard" "616263" clipboard_hex UTF8_STRING
 # xdotool never rebinds a spare key while the program may still read the old binding. On this
 # layout the G key (keycode 42) is п and Shift with the B key (56) is И.
 setxkbmap -layout ru
+wm_round_trip
 xdotool key --delay 50 42 shift+56
 expect "cyrillic, 8-bit clipboard" "616263d0bfd098" clipboard_hex "$ansi"
 # Each byte shown as the 1251 character with its code: D0 is Р, BF is ї, 98 is the C1 control U+0098.
@@ -47,6 +48,7 @@ expect "cyrillic, Unicode clipboard" "616263d0a0d197d0a0c298" clipboard_hex UTF8
 # Back to Latin keys for the shortcuts, only once the program has taken the Cyrillic ones: it
 # fetches a changed map when it comes to the change, and would find the Latin one if it came late.
 setxkbmap -layout us
+wm_round_trip
 
 # The HEX field is read-only, but selects and copies.
 click_at 200 50
@@ -54,7 +56,7 @@ xdotool key ctrl+a ctrl+c
 expect "hex field" "616263D0BFD098" clipboard_text
 
 # Reverse: mojibake pasted into the UTF-8 field comes back as the text.
-printf 'Рї' | xclip -selection clipboard -i
+printf 'Рї' | xclip -selection clipboard -i >/dev/null 2>&1  # it stays to serve the paste
 expect "the mojibake to paste is on the clipboard" "Рї" clipboard_text
 click_at 260 82
 xdotool key ctrl+v

@@ -17,3 +17,14 @@ click_close_box() {
   read -r l r t b < <(frame_extents "$1")
   xdotool mousemove --sync $((x + $2 + r - 11)) $((y - t + 9)) click 1
 }
+
+# wm_round_trip: returns once openbox has handled all that reached it before. Until then a click
+# may still be held under openbox's own button grab (it focuses and raises the window first, then
+# lets the click through), and a change of the keyboard map may still have it regrabbing its
+# keys; keys sent meanwhile overtake the click or are lost. Openbox answers a change of the
+# number of desktops, so that is the round trip.
+wm_round_trip() {
+  local desktops=$(($(xdotool get_num_desktops) == 4 ? 5 : 4))
+  xdotool set_num_desktops "$desktops"
+  poll_until 10 "$desktops" xdotool get_num_desktops || echo "openbox did not answer within 10 s" >&2
+}

@@ -15,6 +15,7 @@ stop_x_session() {
 }
 
 managed_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# *//p'; }
+nudged_clients() { xprop -root -f _E2E_NUDGE 8s -set _E2E_NUDGE 1 && managed_clients; }
 
 start_x_session() {
   local logs=$1 display_file=$1/display probe probe_window
@@ -29,14 +30,18 @@ start_x_session() {
   openbox >"$logs/openbox.log" 2>&1 &
   x_session_pids+=($!)
   # Openbox names itself before it manages windows: only a window it has taken into its list of
-  # clients shows that it does. The probe leaves again before the caller's windows come.
+  # clients shows that it does. A window mapped while it starts may wait unmanaged until some
+  # other event reaches openbox, so each look at the list comes after a change of a property of
+  # the root window, which it watches. The probe leaves again before the caller's windows come.
   poll_until 30 yes bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" && echo yes' ||
     { echo "openbox did not start" >&2; return 1; }
-  xmessage -name wm-probe -timeout 60 probe 2>/dev/null &
+  xmessage -name wm-probe -timeout 60 probe 2>"$logs/probe.log" &
   probe=$!
-  poll_until 30 yes bash -c 'xdotool search --classname "^wm-probe$" >/dev/null && echo yes'
+  poll_until 30 yes bash -c 'xdotool search --classname "^wm-probe$" >/dev/null && echo yes' ||
+    { echo "the probe window did not come" >&2; kill $probe; return 1; }
   probe_window=$(printf '0x%x' "$(xdotool search --classname '^wm-probe$' | head -n 1)")
-  poll_until 30 "$probe_window" managed_clients || { echo "openbox manages no windows" >&2; kill $probe; return 1; }
+  poll_until 30 "$probe_window" nudged_clients || { echo "openbox manages no windows" >&2; kill $probe; return 1; }
+  xprop -root -remove _E2E_NUDGE
   kill $probe
   wait $probe 2>/dev/null || true
   poll_until 30 "" managed_clients || { echo "openbox kept the probe window" >&2; return 1; }
