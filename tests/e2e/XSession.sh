@@ -21,7 +21,9 @@ start_x_session() {
   local logs=$1 display_file=$1/display probe probe_window
   mkdir -p "$logs"
   rm -f "$display_file"
-  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp 4>"$display_file" 2>"$logs/xvfb.log" &
+  # -noreset: by default the server resets when its last client leaves, as setxkbmap does here
+  # before openbox comes, and drops a connection that is still being set up meanwhile.
+  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$display_file" 2>"$logs/xvfb.log" &
   x_session_pids+=($!)
   poll_until 30 yes bash -c "[ -s '$display_file' ] && echo yes" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(tr -d '\n' <"$display_file")"
