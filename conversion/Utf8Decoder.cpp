@@ -23,68 +23,70 @@ bool AllTwoBytePairs(std::uint64_t eight) {
     return (eight & 0xC0A0C0A0C0A0C0A0u) == 0x8080808080808080u;
 }
 
+// Decodes sequences from source[read] on while a whole three-byte form is there to read, so no
+// sequence needs an end check, and until `limit` units are written. Returns false at a
+// malformed sequence; otherwise `read` and `written` tell how far it got.
+bool DecodeWhileThreeRemain(char16_t* dest, std::size_t& written, std::size_t limit,
+                            const unsigned char* source, std::size_t bytes, std::size_t& read) {
+    // Counted in locals: a store into dest could otherwise change them for the compiler.
+    std::size_t i = read;
+    std::size_t w = written;
+    while (i + 3 <= bytes && w < limit) {
+        // Fast paths, eight bytes at a time: all ASCII, or four two-byte forms.
+        if (kLittleEndian && i + 8 <= bytes && w + 8 <= limit) {
+            const std::uint64_t eight = Load64(source + i);
+            if ((eight & 0x8080808080808080u) == 0) {
+                for (std::size_t k = 0; k < 8; ++k) dest[w + k] = source[i + k];
+                w += 8;
+                i += 8;
+                continue;
+            }
+            if (AllTwoBytePairs(eight)) {
+                const std::uint64_t four = ((eight & 0x001F001F001F001Fu) << 6) | ((eight >> 8) & 0x003F003F003F003Fu);
+                std::memcpy(dest + w, &four, sizeof four);
+                w += 4;
+                i += 8;
+                continue;
+            }
+        }
+        const unsigned b = source[i];
+        if (b < 0x80) {
+            dest[w++] = static_cast<char16_t>(b);
+            i += 1;
+            continue;
+        }
+        const unsigned c1 = source[i + 1];
+        if (!IsContinuation(c1)) return false;
+        if ((b & 0x20) == 0) {
+            dest[w++] = static_cast<char16_t>(((b & 0x1Fu) << 6) | (c1 & 0x3Fu));
+            i += 2;
+            continue;
+        }
+        const unsigned c2 = source[i + 2];
+        if (!IsContinuation(c2)) return false;
+        dest[w++] = static_cast<char16_t>(((b & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu));
+        i += 3;
+    }
+    read = i;
+    written = w;
+    return true;
+}
+
 }  // namespace
 
 std::ptrdiff_t DecodeBytes(char16_t* dest, std::size_t limit, const unsigned char* source,
                            std::size_t bytes) {
     std::size_t written = 0;
     std::size_t i = 0;
-    // While a whole three-byte form is there to read, decode without checking for the end.
-    while (i + 3 <= bytes && written < limit) {
-        // Fast paths, eight bytes at a time: all ASCII, or four two-byte forms.
-        if (kLittleEndian && i + 8 <= bytes && written + 8 <= limit) {
-            const std::uint64_t eight = Load64(source + i);
-            if ((eight & 0x8080808080808080u) == 0) {
-                for (std::size_t k = 0; k < 8; ++k) dest[written + k] = source[i + k];
-                written += 8;
-                i += 8;
-                continue;
-            }
-            if (AllTwoBytePairs(eight)) {
-                const std::uint64_t four = ((eight & 0x001F001F001F001Fu) << 6) | ((eight >> 8) & 0x003F003F003F003Fu);
-                std::memcpy(dest + written, &four, sizeof four);
-                written += 4;
-                i += 8;
-                continue;
-            }
-        }
-        const unsigned b = source[i];
-        if (b < 0x80) {
-            dest[written++] = static_cast<char16_t>(b);
-            i += 1;
-            continue;
-        }
-        const unsigned c1 = source[i + 1];
-        if (!IsContinuation(c1)) return kMalformed;
-        if ((b & 0x20) == 0) {
-            dest[written++] = static_cast<char16_t>(((b & 0x1Fu) << 6) | (c1 & 0x3Fu));
-            i += 2;
-            continue;
-        }
-        const unsigned c2 = source[i + 2];
-        if (!IsContinuation(c2)) return kMalformed;
-        dest[written++] = static_cast<char16_t>(((b & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu));
-        i += 3;
-    }
-    // The last bytes one sequence at a time, never reading past the end.
-    while (i < bytes && written < limit) {
-        const unsigned b = source[i];
-        if (b < 0x80) {
-            dest[written++] = static_cast<char16_t>(b);
-            i += 1;
-        } else if ((b & 0x20) == 0) {
-            if (i + 1 >= bytes || !IsContinuation(source[i + 1])) return kMalformed;
-            const unsigned c = source[i + 1];
-            dest[written++] = static_cast<char16_t>(((b & 0x1Fu) << 6) | (c & 0x3Fu));
-            i += 2;
-        } else {
-            if (i + 1 >= bytes || !IsContinuation(source[i + 1])) return kMalformed;
-            if (i + 2 >= bytes || !IsContinuation(source[i + 2])) return kMalformed;
-            const unsigned c1 = source[i + 1];
-            const unsigned c2 = source[i + 2];
-            dest[written++] = static_cast<char16_t>(((b & 0x0Fu) << 12) | ((c1 & 0x3Fu) << 6) | (c2 & 0x3Fu));
-            i += 3;
-        }
+    if (!DecodeWhileThreeRemain(dest, written, limit, source, bytes, i)) return kMalformed;
+    if (i < bytes && written < limit) {
+        // The last one or two bytes, from a copy with two zero bytes after it: a sequence cut
+        // short reads them as it would the terminator, and fails the same way.
+        const std::size_t rest = bytes - i;
+        unsigned char last[4] = {source[i], 0, 0, 0};
+        if (rest == 2) last[1] = source[i + 1];
+        std::size_t at = 0;
+        if (!DecodeWhileThreeRemain(dest, written, limit, last, rest + 2, at)) return kMalformed;
     }
     return static_cast<std::ptrdiff_t>(written);
 }

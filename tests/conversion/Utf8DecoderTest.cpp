@@ -164,4 +164,30 @@ TEST(Utf8ToUtf16Units, NeverReadsPastTheSource) {
     }
 }
 
+TEST(Utf8ToUtf16Units, EveryEndingAgreesFromAnExactBlock) {
+    // Every last one or two bytes, reached through the eight-byte fast paths, the plain loop or
+    // nothing, from exactly sized heap blocks: a read past the end trips the sanitizer build.
+    const std::string prefixes[] = {"", "a", "abcdefgh", "abcdefghi", Bytes({0xD0, 0xBF, 0xD0, 0xBF, 0xD0, 0xBF, 0xD0, 0xBF}),
+                                    "ab" + Bytes({0xE2, 0x82, 0xAC})};
+    std::u16string expected;
+    std::u16string dest;
+    for (const std::string& prefix : prefixes) {
+        for (int ending = 0; ending < 256 + 65536; ++ending) {
+            std::string input = prefix;
+            if (ending >= 256) input += static_cast<char>((ending - 256) >> 8);
+            input += static_cast<char>(ending & 0xFF);
+            auto block = std::make_unique<char[]>(input.size());
+            std::copy(input.begin(), input.end(), block.get());
+            const auto size = static_cast<std::uint32_t>(input.size());
+            dest.assign(input.size() + 1, u'#');
+            const bool wellFormed = reference::Decode(input, expected);
+            const std::int32_t stored = Utf8ToUtf16Units(dest.data(), size + 1, block.get(), size);
+            ASSERT_EQ(stored, wellFormed ? static_cast<std::int32_t>(expected.size() + 1) : -1) << Hex(input);
+            if (wellFormed) {
+                ASSERT_EQ(Hex(dest.substr(0, expected.size())), Hex(expected)) << Hex(input);
+            }
+        }
+    }
+}
+
 }  // namespace
