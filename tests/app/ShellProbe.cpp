@@ -6,10 +6,24 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <thread>
 
 #include "Shell.h"
 #include "Application.h"
 #include "Unit1.h"
+
+namespace {
+
+// Never finishes being destroyed, as Qt's Wayland client sometimes does not.
+class StuckInTeardown : public TComponent {
+public:
+    using TComponent::TComponent;
+    ~StuckInTeardown() override {
+        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
+    }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const std::string scenario = argc > 1 ? argv[1] : "";
@@ -35,7 +49,8 @@ int main(int argc, char** argv) {
         if (scenario == "not-an-exception") throw 42;
         if (scenario == "out-of-memory") throw std::bad_alloc();
         Application->CreateForm(Form1);
-        if (scenario == "close") QTimer::singleShot(50, [] { Form1->close(); });
+        if (scenario == "close" || scenario == "stuck-teardown") QTimer::singleShot(50, [] { Form1->close(); });
+        if (scenario == "stuck-teardown") new StuckInTeardown(Application);
     });
     std::printf("exit %d\n", code);
     return code;

@@ -39,6 +39,12 @@ TEST(Shell, ClosingTheWindowEndsTheProgramWithZero) {
     EXPECT_EQ(CountOf(outcome.output, "box "), 0) << outcome.output;
 }
 
+TEST(Shell, ATeardownThatNeverEndsStillEndsTheProgramWithItsCode) {
+    const Outcome outcome = RunCommand("timeout -s KILL 30 " + Probe("stuck-teardown"));
+    EXPECT_EQ(outcome.exitCode, 0) << "not killed by the timeout, and the window's own code\n" << outcome.output;
+    EXPECT_EQ(CountOf(outcome.output, "exit "), 0) << "the shell never returned\n" << outcome.output;
+}
+
 TEST(Shell, StartFailuresShowOneBoxAndExitWithOne) {
     struct Case {
         const char* name;
