@@ -1,7 +1,5 @@
 #include "Fonts.h"
 
-#include <QApplication>
-#include <QPalette>
 #include <algorithm>
 
 void SetFontName(QWidget* widget, const QString& name) {
@@ -25,19 +23,16 @@ void SetFontHeight(QWidget* widget, int height) {
     widget->setFont(font);
 }
 
-void SetFontColor(QWidget* widget, TColor color) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, SystemColor(color));
-    palette.setColor(QPalette::Text, SystemColor(color));
-    widget->setPalette(palette);
-}
+// A role, not a colour in the palette: a colour set there stays when the theme changes, and the
+// form's would pass down to every control. Fields keep drawing with the theme's Text role, which
+// is what clWindowText is for them.
+void SetFontColor(QWidget* widget, TColor color) { widget->setForegroundRole(SystemColorRole(color)); }
 
-QColor SystemColor(TColor color) {
-    const QPalette palette = QApplication::palette();
+QPalette::ColorRole SystemColorRole(TColor color) {
     switch (color) {
-        case clBtnFace: return palette.color(QPalette::Button);
-        case clWindowText: return palette.color(QPalette::WindowText);
-        case clWindow: return palette.color(QPalette::Base);
+        case clBtnFace: return QPalette::Button;
+        case clWindowText: return QPalette::WindowText;
+        case clWindow: return QPalette::Base;
     }
-    return palette.color(QPalette::Window);
+    return QPalette::Window;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <QWidget>
 
@@ -11,5 +12,6 @@ void SetFontName(QWidget* widget, const QString& name);
 void SetFontHeight(QWidget* widget, int height);
 void SetFontColor(QWidget* widget, TColor color);
 
-// The palette colour that stands for a system colour.
-QColor SystemColor(TColor color);
+// The palette role that stands for a system colour. A role, not its colour of the moment, so
+// that the window follows the desktop's theme when it changes.
+QPalette::ColorRole SystemColorRole(TColor color);

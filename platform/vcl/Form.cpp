@@ -63,10 +63,10 @@ void TForm::setBorderIcons(TBorderIcons icons) {
 
 void TForm::setCaption(const QString& caption) { setWindowTitle(caption); }
 
+// Drawn with the theme's role rather than a copy of its colour, so the face follows a change of
+// theme.
 void TForm::setColor(TColor color) {
-    QPalette background = palette();
-    background.setColor(QPalette::Window, SystemColor(color));
-    setPalette(background);
+    setBackgroundRole(SystemColorRole(color));
     setAutoFillBackground(true);
 }
 
