@@ -16,6 +16,7 @@ if [ "${1:-test}" = test ]; then
     x11-xkb-utils                                    # typing on the Russian keyboard layout there
     hyperfine                                        # the start-up benchmark
     fonts-tlwg-loma                                  # Thai for the rendering test: DejaVu has none
+    desktop-file-utils appstream                     # validators for the installed desktop entry and metainfo
   )
 fi
 

@@ -78,6 +78,8 @@ void TApplication::Initialize() {
         const QtMessageHandler previous = qInstallMessageHandler(FailStartOnFatal);
         qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
         qInstallMessageHandler(previous);
+        // The Wayland app id and the desktop entry the shell matches the window to.
+        QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnix.Tarnix"));
         // The program file's main icon, where it carries one.
         if (QFile::exists(QStringLiteral(":/app/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     }

@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+# Installs the build into a staging root as a package would, then checks that every file lands
+# where GNUInstallDirs puts it and that the desktop entry, the metainfo and the man page are
+# clean to their validators: a warning here becomes a packaging failure later.
+# Usage: InstallTest.sh BUILD_DIR ARTIFACT_DIR
+set -uo pipefail
+
+build_dir=$1
+artifact_dir=$2
+root=$artifact_dir/root
+failures=0
+
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+rm -rf "$root"
+mkdir -p "$root"
+if ! DESTDIR=$root cmake --install "$build_dir" --prefix /usr >"$artifact_dir/install.log" 2>&1; then
+  cat "$artifact_dir/install.log" >&2
+  echo "FAIL: cmake --install" >&2
+  exit 1
+fi
+
+binary=$root/usr/bin/tarnix
+desktop=$root/usr/share/applications/org.tarnix.Tarnix.desktop
+metainfo=$root/usr/share/metainfo/org.tarnix.Tarnix.metainfo.xml
+man_page=$root/usr/share/man/man1/tarnix.1
+
+for file in "$binary" "$desktop" "$metainfo" "$man_page"; do
+  [ -f "$file" ] || fail "not installed: ${file#"$root"}"
+done
+[ -x "$binary" ] || fail "the program is not executable"
+
+# No icon under the old name, and the one the desktop entry names is there in some form.
+[ -z "$(find "$root" -name tarnix.png)" ] || fail "an icon is still installed as tarnix.png"
+icons=$(find "$root/usr/share/icons/hicolor" -name 'org.tarnix.Tarnix.*' 2>/dev/null)
+[ -n "$icons" ] || fail "no org.tarnix.Tarnix icon under share/icons/hicolor"
+for icon in $icons; do
+  case ${icon#"$root"/usr/share/icons/hicolor/} in
+    [0-9]*x[0-9]*/apps/org.tarnix.Tarnix.png | scalable/apps/org.tarnix.Tarnix.svg) ;;
+    *) fail "icon in the wrong place: ${icon#"$root"}" ;;
+  esac
+done
+
+# Nothing else outside the known folders.
+while IFS= read -r file; do
+  case ${file#"$root"} in
+    /usr/bin/tarnix | /usr/share/applications/* | /usr/share/metainfo/* | /usr/share/man/man1/* | /usr/share/icons/hicolor/*) ;;
+    *) fail "unexpected file installed: ${file#"$root"}" ;;
+  esac
+done < <(find "$root" -type f)
+
+# A RUNPATH into the build folder would load the build's libraries, or none, once installed.
+if [ -f "$binary" ]; then
+  rpath=$(readelf -d "$binary" | grep -E '\((RUNPATH|RPATH)\)')
+  [ -z "$rpath" ] || fail "the installed program carries a search path: $rpath"
+fi
+
+# Each validator must say nothing about the desktop entry.
+if [ -f "$desktop" ]; then
+  output=$(desktop-file-validate "$desktop" 2>&1)
+  status=$?
+  { [ $status -eq 0 ] && [ -z "$output" ]; } || fail "desktop-file-validate: $output"
+  grep -qx 'Icon=org.tarnix.Tarnix' "$desktop" || fail "the desktop entry names another icon"
+fi
+
+# The metainfo: errors and warnings fail; pedantic notes are listed in the log.
+if [ -f "$metainfo" ]; then
+  output=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1)
+  status=$?
+  echo "$output" >"$artifact_dir/appstream.log"
+  [ $status -eq 0 ] || fail "appstreamcli validate: $output"
+  if grep -qE '^(E|W):' <<<"$output"; then fail "appstreamcli validate: $output"; fi
+  grep -q '<launchable type="desktop-id">org.tarnix.Tarnix.desktop</launchable>' "$metainfo" ||
+    fail "the metainfo launches no org.tarnix.Tarnix.desktop"
+fi
+
+# The man page renders with every groff warning on and none given.
+if [ -f "$man_page" ]; then
+  output=$(groff -man -Tutf8 -ww -z "$man_page" 2>&1)
+  [ -z "$output" ] || fail "groff: $output"
+  output=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
+  [ -z "$output" ] || fail "man: $output"
+fi
+
+[ $failures -eq 0 ] || exit 1
+echo "installed layout, desktop entry, metainfo and man page are clean"
