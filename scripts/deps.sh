@@ -17,6 +17,7 @@ if [ "${1:-test}" = test ]; then
     hyperfine                                        # the start-up benchmark
     fonts-tlwg-loma                                  # Thai for the rendering test: DejaVu has none
     desktop-file-utils appstream                     # validators for the installed desktop entry and metainfo
+    dpkg-dev lintian file                            # the Debian package: dpkg-shlibdeps, its checker, "stripped"
   )
 fi
 
