@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AnsiCodePage.h"
 #include "WideCharConversion.h"
 
 namespace {
@@ -32,3 +33,5 @@ QString FromAnsi(std::string_view bytes) {
     }
     return text;
 }
+
+QString ActiveCodePageName() { return QStringLiteral("windows-%1").arg(GetACP()); }

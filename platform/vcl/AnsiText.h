@@ -11,3 +11,6 @@
 std::string ToAnsi(const QString& text);
 
 QString FromAnsi(std::string_view bytes);
+
+// The active page's name as text formats and users know it, such as windows-1251.
+QString ActiveCodePageName();

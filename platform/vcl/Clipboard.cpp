@@ -5,9 +5,9 @@
 #include <QGuiApplication>
 #include <QMimeData>
 
-#include "AnsiCodePage.h"
+#include "AnsiText.h"
 
-QString AnsiClipboardFormat() { return QStringLiteral("text/plain;charset=windows-%1").arg(GetACP()); }
+QString AnsiClipboardFormat() { return QStringLiteral("text/plain;charset=") + ActiveCodePageName(); }
 
 void PutTextOnClipboard(const QString& text, const std::string& ansiBytes) {
     auto* data = new QMimeData;

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <limits>
 
-#include "AnsiCodePage.h"
 #include "AnsiText.h"
 #include "Clipboard.h"
 #include "Guard.h"
@@ -21,10 +20,6 @@ template <class Slot>
 bool Unwire(QAction* action, QLineEdit* edit, Slot slot, const char* slotSignature) {
     return QObject::disconnect(action, &QAction::triggered, edit, slot) ||
            QObject::disconnect(action, SIGNAL(triggered()), edit, slotSignature);
-}
-
-QString NamingTheCodePage(QString text) {
-    return text.replace(QLatin1String("{codepage}"), QStringLiteral("windows-%1").arg(GetACP()));
 }
 
 }  // namespace
@@ -56,12 +51,6 @@ TNotifyEvent* TEdit::FindEvent(std::string_view name) {
     if (name == "OnChange") return &OnChange;
     if (name == "OnEnter") return &OnEnter;
     return nullptr;
-}
-
-void TEdit::setToolTip(const QString& toolTip) { QLineEdit::setToolTip(NamingTheCodePage(toolTip)); }
-
-void TEdit::setAccessibleDescription(const QString& description) {
-    QLineEdit::setAccessibleDescription(NamingTheCodePage(description));
 }
 
 void TEdit::focusInEvent(QFocusEvent* event) {

@@ -30,12 +30,6 @@ public:
 
     TNotifyEvent* FindEvent(std::string_view name) override;
 
-    // The form description writes "{codepage}" where a field's tooltip or accessible
-    // description names the active code page; these fill in its name, such as windows-1251.
-    // uic calls them on the TEdit, so they stand in front of QWidget's own.
-    void setToolTip(const QString& toolTip);
-    void setAccessibleDescription(const QString& description);
-
 protected:
     void focusInEvent(QFocusEvent* event) override;
     // The user's own Copy and Cut, by key or from the context menu, put both formats on the

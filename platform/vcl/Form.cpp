@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AnsiText.h"
 #include "Application.h"
 #include "Control.h"
 #include "Exception.h"
@@ -16,7 +17,20 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description)
     : QWidget(nullptr, Qt::Window), TComponent(Owner) {
     setBorderIcons(borderIcons_);
     description.build(this);
+    NameTheCodePage();
     BindEvents(description.handlers);
+}
+
+// The form description writes "{codepage}" where a tooltip or an accessible description names
+// the active code page; the page is known only when the program runs.
+void TForm::NameTheCodePage() {
+    const QString placeholder = QStringLiteral("{codepage}");
+    const QString name = ActiveCodePageName();
+    for (QWidget* child : findChildren<QWidget*>()) {
+        if (QString tip = child->toolTip(); tip.contains(placeholder)) child->setToolTip(tip.replace(placeholder, name));
+        if (QString description = child->accessibleDescription(); description.contains(placeholder))
+            child->setAccessibleDescription(description.replace(placeholder, name));
+    }
 }
 
 void TForm::BindEvents(const std::vector<TPublishedHandler>& handlers) {

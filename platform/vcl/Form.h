@@ -90,6 +90,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void NameTheCodePage();
     void BindEvents(const std::vector<TPublishedHandler>& handlers);
 
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
