@@ -1,4 +1,6 @@
-# A Debian package of the installed layout: cmake --build BUILD --target package.
+# A Debian package of the installed layout. desktop/debian/build-package.sh builds it hardened in
+# a folder of its own, as a Debian build does; cmake --build BUILD --target package packages a
+# build as it was configured.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnix)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
