@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the build into a staging root as a package would, then checks that every file lands
 # where GNUInstallDirs puts it and that the desktop entry, the metainfo and the man page are
-# clean to their validators: a warning here becomes a packaging failure later.
+# clean to their validators: a warning here becomes a packaging failure later. Last, the
+# installed program starts in an X server of its own and shows its window.
 # Usage: InstallTest.sh BUILD_DIR ARTIFACT_DIR
 set -uo pipefail
 
@@ -80,6 +81,18 @@ if [ -f "$man_page" ]; then
   [ -z "$output" ] || fail "groff: $output"
   output=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$man_page" 2>&1 >/dev/null)
   [ -z "$output" ] || fail "man: $output"
+fi
+
+# The installed program runs and shows its window with the installed icon, where there is an X
+# server to show it in.
+missing=""
+for tool in Xvfb openbox xdotool xprop xwininfo xmessage setxkbmap convert; do
+  command -v "$tool" >/dev/null || missing="$missing $tool"
+done
+if [ -n "$missing" ]; then
+  echo "the installed program's window is not checked: missing$missing"
+elif [ -x "$binary" ] && [ -f "$desktop" ]; then
+  "$(dirname "$0")/InstalledWindowTest.sh" "$root" "$artifact_dir/window" || fail "the installed program's window"
 fi
 
 [ $failures -eq 0 ] || exit 1
