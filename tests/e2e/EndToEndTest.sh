@@ -76,8 +76,8 @@ icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed -n 's/
 check "the window has an icon" "yes" "$([ -n "$icon" ] && echo yes || echo "no: $(xprop -id "$window" _NET_WM_ICON)")"
 read -r icon_width icon_height < <(head -n 2 <<<"$icon" | paste -sd ' ')
 check "icon size is the PNG's" "$(identify -format '%w %h' "$icon_png")" "${icon_width:-} ${icon_height:-}"
-# Qt scales the PNG's 16-bit channels to 8 bits and takes them through premultiplied alpha, so
-# the colours of nearly transparent pixels may differ a little.
+# Qt takes the pixels through premultiplied alpha, so the colours of nearly transparent pixels
+# may differ a little.
 icon_pixels() { tail -n +3 <<<"$icon" | head -n $((${icon_width:-0} * ${icon_height:-0})); }
 mismatches=$(paste <(icon_pixels) <(convert "$icon_png" -depth 8 rgba:- | od -An -v -tu1 -w4) | awk '
   function off(x, y) { return x > y ? x - y : y - x }
