@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWindow>
@@ -8,10 +9,12 @@
 
 #include "AnsiText.h"
 #include "Application.h"
+#include "CompositorDecorations.h"
 #include "Control.h"
 #include "Exception.h"
 #include "Fonts.h"
 #include "Guard.h"
+#include "TitleBar.h"
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description)
     : QWidget(nullptr, Qt::Window), TComponent(Owner) {
@@ -19,6 +22,21 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description)
     description.build(this);
     NameTheCodePage();
     BindEvents(description.handlers);
+    // Qt's own title bar on such a desktop centres the caption, padding and all, and offers
+    // maximize and minimize whatever the form allows; maximizing a fixed-size window there is
+    // a protocol error that ends the program.
+    if (QGuiApplication::platformName() == QLatin1String("wayland") && !CompositorDrawsTitleBars()) AddOwnTitleBar();
+}
+
+void TForm::AddOwnTitleBar() {
+    if (titleBar_) return;
+    titleBar_ = new TTitleBar(this, BorderIconFlags());
+    const int height = titleBar_->BarHeight();
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child != titleBar_ && !child->isWindow()) child->move(child->x(), child->y() + height);
+    titleBar_->setGeometry(0, 0, width(), height);
+    setBorderIcons(borderIcons_);
+    setClientHeight(clientHeight_);
 }
 
 // The form description writes "{codepage}" where a tooltip or an accessible description names
@@ -62,17 +80,35 @@ void TForm::setTop(int top) { move(x(), top); }
 
 // The window manager draws the frame, so the form fixes its client area; that is also what
 // keeps the size from changing.
-void TForm::setClientWidth(int width) { setFixedWidth(width); }
-void TForm::setClientHeight(int height) { setFixedHeight(height); }
+void TForm::setClientWidth(int width) {
+    setFixedWidth(width);
+    if (titleBar_) titleBar_->resize(width, titleBar_->height());
+}
+
+void TForm::setClientHeight(int height) {
+    clientHeight_ = height;
+    setFixedHeight(height + (titleBar_ ? titleBar_->height() : 0));
+}
+
+Qt::WindowFlags TForm::BorderIconFlags() const {
+    Qt::WindowFlags flags;
+    if (borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+    if (borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+    if (borderIcons_ & biHelp) flags |= Qt::WindowContextHelpButtonHint;
+    return flags;
+}
 
 void TForm::setBorderIcons(TBorderIcons icons) {
     borderIcons_ = icons;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (icons & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (icons & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
-    if (icons & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
-    if (icons & biHelp) flags |= Qt::WindowContextHelpButtonHint;
-    setWindowFlags(flags);
+    if (titleBar_) {
+        // Qt drops the frameless hint from flags that also ask for a title; the buttons are
+        // the title bar's to draw.
+        titleBar_->SetButtons(BorderIconFlags());
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    } else {
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | BorderIconFlags());
+    }
 }
 
 void TForm::setCaption(const QString& caption) { setWindowTitle(caption); }

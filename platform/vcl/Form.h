@@ -10,6 +10,7 @@
 #include "Exception.h"
 
 class TForm;
+class TTitleBar;
 
 // A handler method of a form, published under its name so the form description can bind
 // control events to it.
@@ -78,6 +79,11 @@ public:
     void setDragKind(TDragKind kind);
     void setDragMode(TDragMode mode);
 
+    // Gives the form a title bar of its own, for a desktop whose compositor draws none: the
+    // controls move down below it, and the client area keeps its size.
+    void AddOwnTitleBar();
+    TTitleBar* OwnTitleBar() const { return titleBar_; }
+
     TBorderIcons BorderIcons() const { return borderIcons_; }
     bool DockSite() const { return dockSite_; }
     TDragKind DragKind() const { return dragKind_; }
@@ -93,7 +99,11 @@ private:
     void NameTheCodePage();
     void BindEvents(const std::vector<TPublishedHandler>& handlers);
 
+    Qt::WindowFlags BorderIconFlags() const;
+
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    int clientHeight_ = 0;
+    TTitleBar* titleBar_ = nullptr;
     bool dockSite_ = false;
     TDragKind dragKind_ = dkDrag;
     TDragMode dragMode_ = dmManual;
