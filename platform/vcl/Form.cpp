@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "AccessibleForm.h"
 #include "AnsiText.h"
 #include "Application.h"
 #include "CompositorDecorations.h"
@@ -18,6 +19,7 @@
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description)
     : QWidget(nullptr, Qt::Window), TComponent(Owner) {
+    InstallAccessibleForm();
     setBorderIcons(borderIcons_);
     description.build(this);
     NameTheCodePage();

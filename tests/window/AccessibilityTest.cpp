@@ -62,6 +62,12 @@ TEST_F(Form1Test, ControlsTellAScreenReaderWhatTheyAre) {
         EXPECT_EQ(Utf8(QToolTip::text()), Utf8(row.toolTip)) << control;
         QToolTip::hideText();
     }
+    // The form itself is a window to a screen reader, captioned as it stands, not a pane.
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), form->windowTitle());
+
     // The buttons still show their arrows; only what is announced changed.
     EXPECT_EQ(form->Button1->text(), "->");
     EXPECT_EQ(form->Button2->text(), "<-");

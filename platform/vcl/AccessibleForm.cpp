@@ -1,0 +1,21 @@
+#include "AccessibleForm.h"
+
+#include <QAccessibleWidget>
+
+#include "Form.h"
+
+namespace {
+
+// Asked for each class of an object from its own up, so TForm's subclasses come here too.
+QAccessibleInterface* AccessibleFormFactory(const QString& className, QObject* object) {
+    if (className != QLatin1String(TForm::staticMetaObject.className())) return nullptr;
+    auto* form = qobject_cast<TForm*>(object);
+    return form ? new QAccessibleWidget(form, QAccessible::Window) : nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibleForm() {
+    static const bool installed = (QAccessible::installFactory(&AccessibleFormFactory), true);
+    (void)installed;
+}
