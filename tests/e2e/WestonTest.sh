@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Tarnix on Wayland as a user meets it: the program under weston, which draws no title bars,
+# typed into with xdotool through weston's X11 seat, text put in by pasting from wl-copy, its
+# clipboard read with wl-paste.
+# Usage: WestonTest.sh TARNIX_BINARY ARTIFACT_DIR
+set -uo pipefail
+here=$(dirname "$0")
+source "$here/Checks.sh"
+source "$here/WestonSession.sh"
+tarnix=$1
+artifacts=$2
+app_id=org.tarnix.Tarnix
+
+tarnix_pid=""
+copy_pid=""
+stop_copy() { [ -n "$copy_pid" ] && kill "$copy_pid" 2>/dev/null; [ -n "$copy_pid" ] && wait "$copy_pid" 2>/dev/null; copy_pid=""; }
+cleanup() { [ -n "$tarnix_pid" ] && kill "$tarnix_pid" 2>/dev/null; stop_copy; stop_weston_session; }
+trap cleanup EXIT
+start_weston_session "$artifacts" || { echo "FAIL: no weston session"; exit 1; }
+
+export TARNIX_CODEPAGE=1251 QT_QPA_PLATFORM=wayland
+"$tarnix" >"$artifacts/tarnix.log" 2>&1 &
+tarnix_pid=$!
+window_shown() { [ -n "$(toplevel_box "$app_id")" ] && echo yes || echo no; }
+poll_until 20 yes window_shown || { echo "FAIL: the window did not appear"; scene_graph; exit 1; }
+
+# The form draws its own title bar here, above a client area of the form's size; a frame of
+# Qt's around it would make the surface wider.
+read -r x1 y1 x2 y2 < <(toplevel_box "$app_id")
+bar=$((y2 - y1 - 103))
+check "surface width is the client area's" "435" "$((x2 - x1))"
+check "a title bar of the form's own" "yes" "$([ "$bar" -ge 16 ] && [ "$bar" -le 40 ] && echo yes || echo "no: $bar px")"
+
+# Places in the client area, from where the window is now.
+click_at() {
+  read -r x1 y1 x2 y2 < <(toplevel_box "$app_id")
+  pointer_to $((x1 + $1)) $((y1 + bar + $2))
+  xdotool click 1
+}
+clipboard_hex() { timeout 5 wl-paste -n -t "$1" 2>/dev/null | od -An -tx1 | tr -d ' \n'; }
+clipboard_text() { timeout 5 wl-paste -n 2>/dev/null; }
+ansi='text/plain;charset=windows-1251'
+unicode='text/plain;charset=utf-8'
+# wl-copy serves the text until another client takes the clipboard.
+offer() {
+  stop_copy
+  wl-copy --foreground -- "$1" 2>>"$artifacts/wl-copy.log" &
+  copy_pid=$!
+  expect "the text to paste is on the clipboard" "$1" clipboard_text
+}
+
+# Forward: typing into the ANSI field puts the UTF-8 bytes on the clipboard, in both formats.
+click_at 50 34
+xdotool type --delay 50 'abc'
+expect "typed, 8-bit clipboard" "616263" clipboard_hex "$ansi"
+expect "typed, Unicode clipboard" "616263" clipboard_hex "$unicode"
+
+# Cyrillic pasted after it: its UTF-8 bytes, and those bytes shown as 1251 characters.
+offer 'п'
+click_at 50 34
+xdotool key End ctrl+v
+expect "pasted, 8-bit clipboard" "616263d0bf" clipboard_hex "$ansi"
+expect "pasted, Unicode clipboard" "616263d0a0d197" clipboard_hex "$unicode"
+
+# The HEX field is read-only, but selects and copies.
+click_at 270 50
+xdotool key ctrl+a ctrl+c
+expect "hex field" "616263D0BF" clipboard_text
+
+# Reverse: mojibake pasted into the UTF-8 field comes back as the text.
+offer 'Рї'
+click_at 270 82
+xdotool key ctrl+v
+click_at 50 82
+xdotool key ctrl+a ctrl+c
+expect "reverse, Unicode clipboard" "d0bf" clipboard_hex "$unicode"
+expect "reverse, 8-bit clipboard" "ef" clipboard_hex "$ansi"
+stop_copy
+
+# A screenshot of the window, kept as an artifact.
+read -r x1 y1 x2 y2 < <(toplevel_box "$app_id")
+import -window root "$artifacts/screen.png"
+convert "$artifacts/screen.png" -crop $((x2 - x1))x$((y2 - y1))+$((weston_x + x1))+$((weston_y + y1)) +repage \
+  "$artifacts/tarnix-window-weston.png"
+
+# drag_moves X Y DX DY: a press at a place of the window (title bar rows are negative) and a
+# drag by DX, DY in steps; weston moves the window while it holds the pointer.
+drag_moves() {
+  local sx sy ex ey
+  read -r sx sy ex ey < <(toplevel_box "$app_id")
+  pointer_to $((sx + $1)) $((sy + bar + $2))
+  xdotool mousedown 1
+  followed() {
+    local nx ny rest
+    xdotool mousemove_relative -- $(($3 / 10)) $(($4 / 10))
+    read -r nx ny rest < <(toplevel_box "$app_id")
+    [ $(((nx - sx) * $3)) -ge $(($3 * $3 / 2)) ] && [ $(((ny - sy) * $4)) -ge $(($4 * $4 / 2)) ] && echo yes ||
+      echo "no: by $((nx - sx)),$((ny - sy))"
+  }
+  poll_until 10 yes followed "$@"
+  local result=$polled
+  xdotool mouseup 1
+  echo "$result"
+}
+check "drag on the surface moved the window" "yes" "$(drag_moves 140 60 80 60)"
+check "drag on the title bar moved the window" "yes" "$(drag_moves 150 $((-bar / 2)) -80 -60)"
+
+# The close box, at the right end of the title bar, ends the program with exit code 0.
+click_at 423 $((-bar / 2))
+wait_for_exit "$tarnix_pid" 15
+check "the close box ends the program" "exit 0" "$ended"
+tarnix_pid=""
+
+finish
