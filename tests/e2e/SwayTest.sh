@@ -6,6 +6,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/Checks.sh"
 source "$here/SwaySession.sh"
+source "$here/WaylandLeaks.sh"
 tarnix=$1
 artifacts=$2
 

@@ -7,6 +7,7 @@ set -uo pipefail
 here=$(dirname "$0")
 source "$here/Checks.sh"
 source "$here/WestonSession.sh"
+source "$here/WaylandLeaks.sh"
 tarnix=$1
 artifacts=$2
 app_id=org.tarnix.Tarnix
