@@ -1,7 +1,6 @@
 #include "Clipboard.h"
 
 #include <QByteArray>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -9,9 +8,24 @@
 
 QString AnsiClipboardFormat() { return QStringLiteral("text/plain;charset=") + ActiveCodePageName(); }
 
-void PutTextOnClipboard(const QString& text, const std::string& ansiBytes) {
+QMimeData* NewTextMimeData(const QString& text, const std::string& ansiBytes) {
     auto* data = new QMimeData;
     data->setText(text);
     data->setData(AnsiClipboardFormat(), QByteArray(ansiBytes.data(), static_cast<qsizetype>(ansiBytes.size())));
-    QGuiApplication::clipboard()->setMimeData(data, QClipboard::Clipboard);
+    return data;
+}
+
+void PutTextOnClipboard(const QString& text, const std::string& ansiBytes, QClipboard::Mode mode) {
+    QGuiApplication::clipboard()->setMimeData(NewTextMimeData(text, ansiBytes), mode);
+}
+
+std::optional<std::string> AnsiBytesOf(const QMimeData* data) {
+    if (!data) return std::nullopt;
+    if (data->hasText()) return ToAnsi(data->text());
+    const QString format = AnsiClipboardFormat();
+    if (data->hasFormat(format)) {
+        const QByteArray bytes = data->data(format);
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+    return std::nullopt;
 }

@@ -1,0 +1,919 @@
+#include "CustomEdit.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDrag>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleHints>
+#include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <cmath>
+
+#include "AnsiCodePage.h"
+#include "AnsiText.h"
+#include "Clipboard.h"
+#include "CodePageTable.h"
+#include "Guard.h"
+
+namespace {
+
+// As QLineEdit places its text inside the frame.
+constexpr int kHorizontalMargin = 2;
+constexpr int kVerticalMargin = 1;
+// Texts up to this length are laid out whole, and scroll exactly as a QLineEdit's do.
+constexpr std::size_t kWholeText = 4096;
+// A stretch never grows past this, however narrow its characters (marks have no width at all).
+constexpr std::size_t kLongestStretch = std::size_t{1} << 16;
+// How far around a position a step by character or word looks.
+constexpr std::size_t kStepReach = 256;
+
+QChar CharOf(unsigned char byte) {
+    static const CodePageTable* table = nullptr;
+    if (!table || table->Number() != GetACP()) table = CodePageTable::Find(GetACP());
+    return table ? QChar(table->ToUnicode(byte)) : QChar(byte);
+}
+
+}  // namespace
+
+TCustomEdit::TCustomEdit(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    setAttribute(Qt::WA_KeyCompression);
+    setAttribute(Qt::WA_MacShowFocusRect);
+    setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed, QSizePolicy::LineEdit));
+    setBackgroundRole(QPalette::Base);
+    setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
+}
+
+TCustomEdit::~TCustomEdit() = default;
+
+// ---- The text
+
+void TCustomEdit::SetBytes(std::string bytes) {
+    const bool differs = bytes != text_;
+    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    const std::size_t removed = text_.size();
+    text_ = std::move(bytes);
+    history_.Clear();
+    cursor_ = anchor_ = text_.size();
+    viewAnchor_ = 0;
+    viewAnchorX_ = 0;
+    hscroll_ = 0;
+    directionKnown_ = false;
+    Invalidate();
+    if (differs) ChangedText(0, removed, text_.size());
+    ChangedCursor(oldCursor, oldAnchor);
+}
+
+QString TCustomEdit::text() const { return FromAnsi(text_); }
+
+void TCustomEdit::setText(const QString& text) { SetBytes(ToAnsi(text)); }
+
+void TCustomEdit::setReadOnly(bool readOnly) {
+    if (readOnly_ == readOnly) return;
+    readOnly_ = readOnly;
+    setAttribute(Qt::WA_InputMethodEnabled, !readOnly);
+    QAccessible::State changed;
+    changed.readOnly = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
+    Invalidate();
+}
+
+void TCustomEdit::Replace(std::size_t from, std::size_t to, const std::string& bytes, bool typed) {
+    from = std::min(from, text_.size());
+    to = std::clamp(to, from, text_.size());
+    if (from == to && bytes.empty()) return;
+    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    history_.Record({from, text_.substr(from, to - from), bytes, cursor_, anchor_}, typed);
+    text_.replace(from, to - from, bytes);
+    cursor_ = anchor_ = from + bytes.size();
+    // What is in view stays in view where the change is elsewhere.
+    if (viewAnchor_ >= to)
+        viewAnchor_ = viewAnchor_ - (to - from) + bytes.size();
+    else if (viewAnchor_ > from)
+        viewAnchor_ = from;
+    directionKnown_ = false;
+    Invalidate();
+    ChangedText(from, to - from, bytes.size());
+    ChangedCursor(oldCursor, oldAnchor);
+}
+
+void TCustomEdit::ReplaceSelection(const std::string& bytes, bool typed) {
+    Replace(std::min(cursor_, anchor_), std::max(cursor_, anchor_), bytes, typed);
+}
+
+void TCustomEdit::insert(const QString& text) { InsertBytes(ToAnsi(text)); }
+
+void TCustomEdit::InsertBytes(const std::string& bytes) {
+    if (readOnly_) return;
+    ReplaceSelection(bytes, false);
+}
+
+// Backspace takes one character back, a mark on its own included, as a line edit does; Delete
+// takes the whole character ahead, with its marks.
+void TCustomEdit::backspace() {
+    if (readOnly_) return;
+    if (hasSelectedText())
+        ReplaceSelection({}, false);
+    else if (cursor_ > 0)
+        Replace(cursor_ - 1, cursor_, {}, false);
+}
+
+void TCustomEdit::del() {
+    if (readOnly_) return;
+    if (hasSelectedText())
+        ReplaceSelection({}, false);
+    else if (cursor_ < text_.size())
+        Replace(cursor_, Step(cursor_, true, QTextLayout::SkipCharacters), {}, false);
+}
+
+void TCustomEdit::clear() {
+    if (readOnly_) return;
+    Replace(0, text_.size(), {}, false);
+}
+
+void TCustomEdit::undo() {
+    if (!isUndoAvailable()) return;
+    const TEditStep step = history_.Undo();
+    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    text_.replace(step.position, step.inserted.size(), step.removed);
+    cursor_ = step.cursorBefore;
+    anchor_ = step.anchorBefore;
+    directionKnown_ = false;
+    Invalidate();
+    ChangedText(step.position, step.inserted.size(), step.removed.size());
+    ChangedCursor(oldCursor, oldAnchor);
+}
+
+void TCustomEdit::redo() {
+    if (!isRedoAvailable()) return;
+    const TEditStep step = history_.Redo();
+    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    text_.replace(step.position, step.removed.size(), step.inserted);
+    cursor_ = anchor_ = step.position + step.inserted.size();
+    directionKnown_ = false;
+    Invalidate();
+    ChangedText(step.position, step.removed.size(), step.inserted.size());
+    ChangedCursor(oldCursor, oldAnchor);
+}
+
+// ---- Cursor and selection
+
+void TCustomEdit::SetSelectionRange(std::size_t anchor, std::size_t cursor) {
+    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    anchor_ = std::min(anchor, text_.size());
+    cursor_ = std::min(cursor, text_.size());
+    if (cursor_ != oldCursor) history_.Seal();
+    Invalidate();
+    ChangedCursor(oldCursor, oldAnchor);
+}
+
+void TCustomEdit::MoveCursor(std::size_t position, bool mark) { SetSelectionRange(mark ? anchor_ : position, position); }
+
+void TCustomEdit::setCursorPosition(int position) { MoveCursor(static_cast<std::size_t>(std::max(position, 0)), false); }
+
+QString TCustomEdit::selectedText() const { return FromAnsi(SelectedBytes()); }
+
+std::string TCustomEdit::SelectedBytes() const {
+    const std::size_t start = std::min(cursor_, anchor_);
+    return text_.substr(start, std::max(cursor_, anchor_) - start);
+}
+
+int TCustomEdit::selectionStart() const { return hasSelectedText() ? static_cast<int>(std::min(cursor_, anchor_)) : -1; }
+int TCustomEdit::selectionEnd() const { return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_)) : -1; }
+int TCustomEdit::selectionLength() const { return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_) - std::min(cursor_, anchor_)) : 0; }
+
+void TCustomEdit::setSelection(int start, int length) {
+    const std::size_t anchor = static_cast<std::size_t>(std::clamp(start, 0, static_cast<int>(text_.size())));
+    const long long cursor = static_cast<long long>(anchor) + length;
+    SetSelectionRange(anchor, static_cast<std::size_t>(std::clamp<long long>(cursor, 0, static_cast<long long>(text_.size()))));
+}
+
+void TCustomEdit::selectAll() { SetSelectionRange(0, text_.size()); }
+void TCustomEdit::deselect() { SetSelectionRange(cursor_, cursor_); }
+void TCustomEdit::home(bool mark) { MoveCursor(0, mark); }
+void TCustomEdit::end(bool mark) { MoveCursor(text_.size(), mark); }
+
+void TCustomEdit::cursorForward(bool mark, int steps) {
+    std::size_t position = cursor_;
+    for (; steps > 0; --steps) position = Step(position, true, QTextLayout::SkipCharacters);
+    for (; steps < 0; ++steps) position = Step(position, false, QTextLayout::SkipCharacters);
+    MoveCursor(position, mark);
+}
+
+void TCustomEdit::cursorBackward(bool mark, int steps) { cursorForward(mark, -steps); }
+void TCustomEdit::cursorWordForward(bool mark) { MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), mark); }
+void TCustomEdit::cursorWordBackward(bool mark) { MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), mark); }
+
+// A step by character (with its marks) or by word, found in a short stretch around the position;
+// a word longer than the stretch is crossed in pieces.
+std::size_t TCustomEdit::Step(std::size_t position, bool forward, QTextLayout::CursorMode mode) const {
+    const std::size_t from = position > kStepReach ? position - kStepReach : 0;
+    const TTextStretch stretch(text_, from, position + kStepReach, font(), TextDirection());
+    return forward ? stretch.Next(position, mode) : stretch.Previous(position, mode);
+}
+
+void TCustomEdit::SelectWordAt(std::size_t position) {
+    const std::size_t from = position > kStepReach ? position - kStepReach : 0;
+    const TTextStretch stretch(text_, from, position + kStepReach, font(), TextDirection());
+    const std::size_t next = std::min(position + 1, text_.size());
+    const std::size_t start = stretch.Previous(next, QTextLayout::SkipWords);
+    std::size_t end = stretch.Next(start, QTextLayout::SkipWords);
+    while (end > position && end > start && CharOf(static_cast<unsigned char>(text_[end - 1])).isSpace()) --end;
+    SetSelectionRange(start, end);
+}
+
+// ---- Clipboard
+
+void TCustomEdit::CopyTo(QClipboard::Mode mode) const {
+    if (!hasSelectedText()) return;
+    const std::string bytes = SelectedBytes();
+    PutTextOnClipboard(FromAnsi(bytes), bytes, mode);
+}
+
+void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
+
+void TCustomEdit::cut() {
+    if (readOnly_ || !hasSelectedText()) return;
+    copy();
+    ReplaceSelection({}, false);
+}
+
+void TCustomEdit::paste() {
+    if (readOnly_) return;
+    if (const auto bytes = AnsiBytesOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
+        ReplaceSelection(*bytes, false);
+}
+
+// ---- Keys
+
+namespace {
+
+// Whether a key types its text, as a line edit decides it: printable characters, format
+// characters such as the zero-width joiner, private-use characters and pairs of surrogates;
+// not Ctrl with or without Shift, though AltGr (Ctrl+Alt) types.
+bool IsTypedText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty()) return false;
+    const QChar c = text.at(0);
+    if (c.category() == QChar::Other_Format) return true;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ShiftModifier | Qt::ControlModifier)) return false;
+    if (c.isPrint() || c.category() == QChar::Other_PrivateUse) return true;
+    return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+}
+
+}  // namespace
+
+void TCustomEdit::keyPressEvent(QKeyEvent* event) {
+    Guarded([&] { ProcessKey(event); });
+}
+
+void TCustomEdit::ProcessKey(QKeyEvent* event) {
+    const bool rtl = TextDirection() == Qt::RightToLeft;
+    // As a line edit, an arrow steps from the cursor, selection or none.
+    const auto forwardChar = [&](bool mark, bool right) { cursorForward(mark, right != rtl ? 1 : -1); };
+    const auto forwardWord = [&](bool mark, bool right) {
+        if (right != rtl) cursorWordForward(mark);
+        else cursorWordBackward(mark);
+    };
+    bool handled = true;
+    if (event == QKeySequence::MoveToNextChar) forwardChar(false, true);
+    else if (event == QKeySequence::MoveToPreviousChar) forwardChar(false, false);
+    else if (event == QKeySequence::SelectNextChar) forwardChar(true, true);
+    else if (event == QKeySequence::SelectPreviousChar) forwardChar(true, false);
+    else if (event == QKeySequence::MoveToNextWord) forwardWord(false, true);
+    else if (event == QKeySequence::MoveToPreviousWord) forwardWord(false, false);
+    else if (event == QKeySequence::SelectNextWord) forwardWord(true, true);
+    else if (event == QKeySequence::SelectPreviousWord) forwardWord(true, false);
+    else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock) home(false);
+    else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock) end(false);
+    else if (event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectStartOfBlock) home(true);
+    else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) end(true);
+    else if (event == QKeySequence::SelectAll) selectAll();
+    else if (event == QKeySequence::Copy) copy();
+    else if (event == QKeySequence::Cut) cut();
+    else if (event == QKeySequence::Paste) paste();
+    else if (event == QKeySequence::Undo) undo();
+    else if (event == QKeySequence::Redo) redo();
+    else if (event == QKeySequence::Delete) del();
+    else if (event == QKeySequence::DeleteEndOfWord) {
+        if (!readOnly_ && !hasSelectedText()) MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), true);
+        del();
+    } else if (event == QKeySequence::DeleteStartOfWord) {
+        if (!readOnly_ && !hasSelectedText()) MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), true);
+        del();
+    } else if (event == QKeySequence::DeleteEndOfLine) {
+        if (!readOnly_) {
+            MoveCursor(text_.size(), true);
+            del();
+        }
+    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        backspace();
+    } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
+        handled = true;
+    } else {
+        handled = false;
+        if (IsTypedText(event)) {
+            const QString typed = event->text();
+            handled = true;
+            if (!readOnly_) ReplaceSelection(ToAnsi(typed), true);
+        }
+    }
+    if (!handled) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // A selection made with the keys is the primary selection, as one made with the mouse.
+    if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+    RestartBlinking();
+}
+
+// Keys a field uses itself are not the window's shortcuts while it has the focus.
+bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
+    static const QKeySequence::StandardKey keys[] = {
+        QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
+        QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteEndOfWord,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::MoveToNextChar,
+        QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
+        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::SelectNextChar,
+        QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
+        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::MoveToStartOfBlock,
+        QKeySequence::MoveToEndOfBlock, QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock};
+    for (QKeySequence::StandardKey key : keys)
+        if (event == key) return true;
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Home || event->key() == Qt::Key_End) return true;
+    return IsTypedText(event);
+}
+
+bool TCustomEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (IsKeyOfOurs(key)) {
+            key->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+// ---- Input methods
+
+void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
+    Guarded([&] {
+        if (readOnly_) {
+            event->ignore();
+            return;
+        }
+        const bool hadPreedit = !preedit_.text.isEmpty();
+        if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
+            std::size_t from = std::min(cursor_, anchor_), to = std::max(cursor_, anchor_);
+            if (event->replacementLength() > 0 || event->replacementStart() != 0) {
+                const long long start = static_cast<long long>(cursor_) + event->replacementStart();
+                from = static_cast<std::size_t>(std::clamp<long long>(start, 0, static_cast<long long>(text_.size())));
+                to = std::min(text_.size(), from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)));
+            }
+            Replace(from, to, ToAnsi(event->commitString()), true);
+        }
+        preedit_ = {};
+        preedit_.position = cursor_;
+        preedit_.text = event->preeditString();
+        for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
+            if (attribute.type == QInputMethodEvent::Cursor) {
+                preedit_.cursor = attribute.start;
+                cursorShown_ = attribute.length > 0;
+            } else if (attribute.type == QInputMethodEvent::TextFormat) {
+                const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
+                if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
+            } else if (attribute.type == QInputMethodEvent::Selection && preedit_.text.isEmpty()) {
+                const std::size_t start = static_cast<std::size_t>(std::clamp(attribute.start, 0, static_cast<int>(text_.size())));
+                const std::size_t end = static_cast<std::size_t>(
+                    std::clamp(attribute.start + attribute.length, 0, static_cast<int>(text_.size())));
+                SetSelectionRange(start, end);
+            }
+        }
+        if (hadPreedit || !preedit_.text.isEmpty()) Invalidate();
+        event->accept();
+    });
+}
+
+QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // The input method sees a window of the text around the cursor, not all of it.
+    const std::size_t from = cursor_ > kStepReach ? cursor_ - kStepReach : 0;
+    const std::size_t to = std::min(text_.size(), cursor_ + kStepReach);
+    const auto local = [&](std::size_t position) {
+        return static_cast<int>(std::clamp(position, from, to) - from);
+    };
+    switch (query) {
+    case Qt::ImEnabled: return !readOnly_;
+    case Qt::ImCursorRectangle: return CursorRect();
+    case Qt::ImAnchorRectangle: return CursorRect();
+    case Qt::ImFont: return font();
+    case Qt::ImCursorPosition: return local(cursor_);
+    case Qt::ImAnchorPosition: return local(anchor_);
+    case Qt::ImSurroundingText: return FromAnsi(std::string_view(text_).substr(from, to - from));
+    case Qt::ImCurrentSelection: return selectedText();
+    case Qt::ImMaximumTextLength: return QVariant();
+    case Qt::ImHints: return QVariant(static_cast<int>(inputMethodHints()));
+    case Qt::ImReadOnly: return readOnly_;
+    default: return QWidget::inputMethodQuery(query);
+    }
+}
+
+// ---- What is in view
+
+Qt::LayoutDirection TCustomEdit::TextDirection() const {
+    if (directionKnown_) return direction_;
+    // As a line edit: the first strong character decides, the widget when there is none.
+    direction_ = layoutDirection();
+    for (const char byte : text_) {
+        const QChar::Direction d = CharOf(static_cast<unsigned char>(byte)).direction();
+        if (d == QChar::DirL) {
+            direction_ = Qt::LeftToRight;
+            break;
+        }
+        if (d == QChar::DirR || d == QChar::DirAL) {
+            direction_ = Qt::RightToLeft;
+            break;
+        }
+    }
+    directionKnown_ = true;
+    return direction_;
+}
+
+void TCustomEdit::initStyleOption(QStyleOptionFrame* option) const {
+    option->initFrom(this);
+    option->rect = contentsRect();
+    option->lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, option, this);
+    option->midLineWidth = 0;
+    option->state |= QStyle::State_Sunken;
+    if (readOnly_) option->state |= QStyle::State_ReadOnly;
+    option->features = QStyleOptionFrame::None;
+}
+
+QRect TCustomEdit::LineRect() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+    const QFontMetrics metrics = fontMetrics();
+    const int top = r.y() + (r.height() - metrics.height() + 1) / 2;
+    return QRect(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, metrics.height());
+}
+
+void TCustomEdit::Invalidate() {
+    view_.reset();
+    update();
+}
+
+const TTextStretch& TCustomEdit::View() const {
+    if (view_) return *view_;
+    const QRect line = LineRect();
+    const qreal width = line.width();
+    const std::size_t size = text_.size();
+    const Qt::LayoutDirection direction = TextDirection();
+    const TTextStretch::Preedit* preedit = preedit_.text.isEmpty() ? nullptr : &preedit_;
+
+    if (size <= kWholeText) {
+        // As QLineEdit scrolls its line.
+        view_.emplace(text_, 0, size, font(), direction, preedit);
+        if (longView_) hscroll_ = static_cast<int>(std::lround(view_->X(viewAnchor_) - viewAnchorX_));
+        longView_ = false;
+        const int cix = static_cast<int>(std::lround(view_->X(cursor_)));
+        const int widthUsed = static_cast<int>(std::lround(view_->Width())) + 1;
+        if (widthUsed <= line.width())
+            hscroll_ = direction == Qt::RightToLeft ? widthUsed - line.width() + 1 : 0;
+        else if (cix - hscroll_ >= line.width())
+            hscroll_ = cix - line.width() + 1;
+        else if (cix - hscroll_ < 0 && hscroll_ < widthUsed)
+            hscroll_ = cix;
+        else if (widthUsed - hscroll_ < line.width())
+            hscroll_ = widthUsed - line.width() + 1;
+        else
+            hscroll_ = std::max(0, hscroll_);
+        viewOrigin_ = line.x() - hscroll_;
+        viewAnchor_ = cursor_;
+        viewAnchorX_ = cix - hscroll_;
+        return *view_;
+    }
+
+    // A long text: lay out from one position that stays put on the screen, as far each way as
+    // the line needs, and move that position to the cursor when the cursor leaves the line.
+    if (!longView_) {
+        viewAnchor_ = cursor_;
+        viewAnchorX_ = std::clamp<qreal>(view_ ? 0 : viewAnchorX_, 0, width - 1);
+        longView_ = true;
+    }
+    viewAnchor_ = std::min(viewAnchor_, size);
+    const auto reanchor = [&](qreal x) {
+        viewAnchor_ = cursor_;
+        viewAnchorX_ = x;
+    };
+    const std::size_t distance = cursor_ > viewAnchor_ ? cursor_ - viewAnchor_ : viewAnchor_ - cursor_;
+    if (distance > kLongestStretch / 4) reanchor(cursor_ > viewAnchor_ ? width - 1 : 0);
+
+    const int average = std::max(1, fontMetrics().averageCharWidth());
+    std::size_t reach = static_cast<std::size_t>(width / average) + 16;
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        const std::size_t back = std::max(reach, viewAnchor_ > cursor_ ? viewAnchor_ - cursor_ + 16 : 0);
+        const std::size_t ahead = std::max(reach, cursor_ > viewAnchor_ ? cursor_ - viewAnchor_ + 16 : 0);
+        const std::size_t from = viewAnchor_ > back ? viewAnchor_ - back : 0;
+        view_.emplace(text_, from, std::min(size, viewAnchor_ + ahead), font(), direction, preedit);
+        viewOrigin_ = line.x() + viewAnchorX_ - view_->X(viewAnchor_);
+        // The cursor stays on the line, at the edge it left by.
+        const qreal cursorX = viewOrigin_ + view_->X(cursor_) - line.x();
+        if (cursorX < 0 || cursorX > width - 1) {
+            reanchor(cursorX < 0 ? 0 : width - 1);
+            viewOrigin_ = line.x() + viewAnchorX_ - view_->X(viewAnchor_);
+        }
+        // Which end of the text each end of the stretch is, in the line's direction.
+        const bool leftIsStart = direction == Qt::LeftToRight;
+        const bool leftEndIsText = leftIsStart ? view_->From() == 0 : view_->To() == size;
+        const bool rightEndIsText = leftIsStart ? view_->To() == size : view_->From() == 0;
+        // No empty room at an end of the line while text lies beyond the other.
+        if (leftEndIsText && viewOrigin_ > line.x()) viewOrigin_ = line.x();
+        if (rightEndIsText && viewOrigin_ + view_->Width() + 1 < line.x() + width)
+            viewOrigin_ = line.x() + width - view_->Width() - 1;
+        viewAnchorX_ = viewOrigin_ + view_->X(viewAnchor_) - line.x();
+        const bool leftCovered = leftEndIsText || viewOrigin_ <= line.x();
+        const bool rightCovered = rightEndIsText || viewOrigin_ + view_->Width() >= line.x() + width;
+        if ((leftCovered && rightCovered) || reach >= kLongestStretch) break;
+        reach = std::min(reach * 4, kLongestStretch);
+    }
+    return *view_;
+}
+
+QRect TCustomEdit::CursorRect() const {
+    const TTextStretch& view = View();
+    const QRect line = LineRect();
+    const int x = static_cast<int>(std::lround(viewOrigin_ + view.X(cursor_)));
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+    return QRect(x - width, line.y(), 2 * width + 1, line.height());
+}
+
+int TCustomEdit::PositionAt(QPoint point) const {
+    const TTextStretch& view = View();
+    return static_cast<int>(view.PositionAt(point.x() - viewOrigin_));
+}
+
+void TCustomEdit::paintEvent(QPaintEvent*) {
+    Guarded([&] {
+        QPainter painter(this);
+        QStyleOptionFrame panel;
+        initStyleOption(&panel);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+        painter.setClipRect(contents);
+        const TTextStretch& view = View();
+        const QRect line = LineRect();
+        const QFontMetrics metrics = fontMetrics();
+        // A line edit rounds the line's ascent.
+        const QPointF topLeft(viewOrigin_, line.y() - (std::round(view.Ascent()) - metrics.ascent()));
+        painter.setPen(palette().text().color());
+        const bool drawCursor = (cursorShown_ && !readOnly_) || dropPosition_.has_value();
+        const int cursorWidth = drawCursor ? style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) : 0;
+        view.Draw(&painter, topLeft, std::min(cursor_, anchor_), std::max(cursor_, anchor_), palette(),
+                  dropPosition_.value_or(cursor_), cursorWidth);
+    });
+}
+
+// ---- Cursor blinking
+
+void TCustomEdit::ShowCursor(bool show) {
+    if (cursorShown_ == show) return;
+    cursorShown_ = show;
+    update(CursorRect());
+}
+
+void TCustomEdit::RestartBlinking() {
+    blinkTimer_.stop();
+    if (!hasFocus() || readOnly_) {
+        ShowCursor(false);
+        return;
+    }
+    ShowCursor(true);
+    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
+    if (flashTime >= 2) blinkTimer_.start(flashTime / 2, this);
+}
+
+void TCustomEdit::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == blinkTimer_.timerId()) {
+        ShowCursor(!cursorShown_);
+    } else if (event->timerId() == tripleClickTimer_.timerId()) {
+        tripleClickTimer_.stop();
+    } else {
+        QWidget::timerEvent(event);
+    }
+}
+
+// ---- Focus and state
+
+void TCustomEdit::focusInEvent(QFocusEvent* event) {
+    Guarded([&] {
+        const Qt::FocusReason reason = event->reason();
+        // A field reached by the keyboard is ready to be typed over, as a line edit is.
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason) &&
+            !hasSelectedText())
+            selectAll();
+        RestartBlinking();
+        update();
+    });
+}
+
+void TCustomEdit::focusOutEvent(QFocusEvent* event) {
+    Guarded([&] {
+        const Qt::FocusReason reason = event->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) deselect();
+        blinkTimer_.stop();
+        ShowCursor(false);
+        update();
+    });
+}
+
+void TCustomEdit::changeEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+    case QEvent::LayoutDirectionChange:
+        directionKnown_ = false;
+        Invalidate();
+        break;
+    case QEvent::ActivationChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+        update();
+        break;
+    default:
+        break;
+    }
+    QWidget::changeEvent(event);
+}
+
+void TCustomEdit::resizeEvent(QResizeEvent* event) {
+    Invalidate();
+    QWidget::resizeEvent(event);
+}
+
+QSize TCustomEdit::sizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics(font());
+    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
+    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+QSize TCustomEdit::minimumSizeHint() const {
+    ensurePolished();
+    const QFontMetrics metrics = fontMetrics();
+    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
+    const int width = metrics.maxWidth();
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+}
+
+// ---- Notifications
+
+void TCustomEdit::ChangedText(std::size_t position, std::size_t removed, std::size_t inserted) {
+    if (QAccessible::isActive()) {
+        // Screen readers are told what changed, as far as the change is of readable size.
+        const std::string_view all(text_);
+        const QString added = FromAnsi(all.substr(position, std::min<std::size_t>(inserted, kWholeText)));
+        if (removed > 0 && inserted > 0) {
+            QAccessibleTextUpdateEvent event(this, static_cast<int>(position), QString(), added);
+            QAccessible::updateAccessibility(&event);
+        } else if (removed > 0) {
+            QAccessibleTextRemoveEvent event(this, static_cast<int>(position), QString());
+            QAccessible::updateAccessibility(&event);
+        } else {
+            QAccessibleTextInsertEvent event(this, static_cast<int>(position), added);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    emit textChanged();
+}
+
+void TCustomEdit::ChangedCursor(std::size_t oldCursor, std::size_t oldAnchor) {
+    if (cursor_ != oldCursor) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextCursorEvent event(this, static_cast<int>(cursor_));
+            QAccessible::updateAccessibility(&event);
+        }
+        emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor_));
+    }
+    const bool hadSelection = oldCursor != oldAnchor;
+    if ((hadSelection || hasSelectedText()) && (cursor_ != oldCursor || anchor_ != oldAnchor)) {
+        if (QAccessible::isActive()) {
+            QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
+            QAccessible::updateAccessibility(&event);
+        }
+        emit selectionChanged();
+    }
+    if (cursor_ != oldCursor) RestartBlinking();
+}
+
+// ---- Mouse
+
+void TCustomEdit::mousePressEvent(QMouseEvent* event) {
+    Guarded([&] {
+        const QPoint point = event->position().toPoint();
+        if (event->button() == Qt::MiddleButton) {
+            // X11's primary selection goes in where the middle button is pressed.
+            QClipboard* clipboard = QGuiApplication::clipboard();
+            if (!readOnly_ && clipboard->supportsSelection()) {
+                if (const auto bytes = AnsiBytesOf(clipboard->mimeData(QClipboard::Selection))) {
+                    MoveCursor(static_cast<std::size_t>(PositionAt(point)), false);
+                    ReplaceSelection(*bytes, false);
+                }
+            }
+            event->accept();
+            return;
+        }
+        if (event->button() != Qt::LeftButton) {
+            event->ignore();
+            return;
+        }
+        pressPoint_ = point;
+        const std::size_t position = static_cast<std::size_t>(PositionAt(point));
+        if (tripleClickTimer_.isActive() &&
+            (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
+            selectAll();
+            tripleClickTimer_.stop();
+            selecting_ = false;
+            return;
+        }
+        const bool mark = event->modifiers() & Qt::ShiftModifier;
+        const std::size_t start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+        mayDrag_ = !mark && hasSelectedText() && position >= start && position < end;
+        if (!mayDrag_) MoveCursor(position, mark);
+        selecting_ = !mayDrag_;
+        event->accept();
+    });
+}
+
+void TCustomEdit::mouseMoveEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (!(event->buttons() & Qt::LeftButton)) return;
+        const QPoint point = event->position().toPoint();
+        if (mayDrag_) {
+            if ((point - pressPoint_).manhattanLength() > QApplication::startDragDistance()) {
+                mayDrag_ = false;
+                StartDrag();
+            }
+            return;
+        }
+        if (selecting_) MoveCursor(static_cast<std::size_t>(PositionAt(point)), true);
+    });
+}
+
+void TCustomEdit::mouseReleaseEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (event->button() != Qt::LeftButton) return;
+        if (mayDrag_) {
+            // A click inside the selection that did not become a drag places the cursor.
+            mayDrag_ = false;
+            MoveCursor(static_cast<std::size_t>(PositionAt(event->position().toPoint())), false);
+        }
+        selecting_ = false;
+        if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+    });
+}
+
+void TCustomEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    Guarded([&] {
+        if (event->button() != Qt::LeftButton) return;
+        SelectWordAt(static_cast<std::size_t>(PositionAt(event->position().toPoint())));
+        selecting_ = false;
+        mayDrag_ = false;
+        tripleClickPoint_ = event->position().toPoint();
+        tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
+        if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+    });
+}
+
+// ---- Drag and drop
+
+void TCustomEdit::StartDrag() {
+    const std::size_t start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+    const std::string bytes = SelectedBytes();
+    QPointer<TCustomEdit> self(this);
+    auto* drag = new QDrag(this);
+    drag->setMimeData(NewTextMimeData(FromAnsi(bytes), bytes));
+    const Qt::DropAction action = drag->exec(readOnly_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
+    if (!self) return;
+    // Moved elsewhere: the text leaves this field. Moved within it, the drop has done that.
+    if (action == Qt::MoveAction && !readOnly_ && drag->target() != this && end <= text_.size() &&
+        text_.compare(start, end - start, bytes) == 0)
+        Replace(start, end, {}, false);
+}
+
+void TCustomEdit::dragEnterEvent(QDragEnterEvent* event) {
+    if (!readOnly_ && AnsiBytesOf(event->mimeData())) event->acceptProposedAction();
+}
+
+void TCustomEdit::dragMoveEvent(QDragMoveEvent* event) {
+    Guarded([&] {
+        if (readOnly_ || !AnsiBytesOf(event->mimeData())) {
+            event->ignore();
+            return;
+        }
+        dropPosition_ = static_cast<std::size_t>(PositionAt(event->position().toPoint()));
+        event->acceptProposedAction();
+        update();
+    });
+}
+
+void TCustomEdit::dragLeaveEvent(QDragLeaveEvent*) {
+    dropPosition_.reset();
+    update();
+}
+
+void TCustomEdit::dropEvent(QDropEvent* event) {
+    Guarded([&] {
+        dropPosition_.reset();
+        const auto bytes = AnsiBytesOf(event->mimeData());
+        if (readOnly_ || !bytes) {
+            event->ignore();
+            return;
+        }
+        std::size_t position = static_cast<std::size_t>(PositionAt(event->position().toPoint()));
+        const std::size_t start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+        const bool withinSelf = event->source() == this;
+        if (withinSelf && position >= start && position <= end) {
+            event->ignore();
+            update();
+            return;
+        }
+        if (withinSelf && event->dropAction() == Qt::MoveAction) {
+            // A move within the field: out of its old place, then into the new one.
+            Replace(start, end, {}, false);
+            if (position > end) position -= end - start;
+        }
+        MoveCursor(position, false);
+        Replace(position, position, *bytes, false);
+        SetSelectionRange(position, position + bytes->size());
+        event->acceptProposedAction();
+    });
+}
+
+// ---- Context menu
+
+QMenu* TCustomEdit::createStandardContextMenu() {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("qt_edit_menu"));
+    const auto add = [&](const QString& text, const char* name, bool enabled, QKeySequence::StandardKey key,
+                         void (TCustomEdit::*slot)()) {
+        QAction* action = menu->addAction(text);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+        action->setShortcut(key);
+        connect(action, &QAction::triggered, this, [this, slot] { Guarded([&] { (this->*slot)(); }); });
+        return action;
+    };
+    const bool editable = !readOnly_;
+    if (editable) {
+        add(tr("&Undo"), "edit-undo", isUndoAvailable(), QKeySequence::Undo, &TCustomEdit::undo);
+        add(tr("&Redo"), "edit-redo", isRedoAvailable(), QKeySequence::Redo, &TCustomEdit::redo);
+        menu->addSeparator();
+        add(tr("Cu&t"), "edit-cut", hasSelectedText(), QKeySequence::Cut, &TCustomEdit::cut);
+    }
+    QAction* copyAction = menu->addAction(tr("&Copy"));
+    copyAction->setObjectName(QStringLiteral("edit-copy"));
+    copyAction->setEnabled(hasSelectedText());
+    copyAction->setShortcut(QKeySequence::Copy);
+    connect(copyAction, &QAction::triggered, this, [this] { Guarded([this] { this->copy(); }); });
+    if (editable) {
+        const QMimeData* offered = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+        add(tr("&Paste"), "edit-paste", AnsiBytesOf(offered).has_value(), QKeySequence::Paste, &TCustomEdit::paste);
+        add(tr("Delete"), "edit-delete", hasSelectedText(), QKeySequence::UnknownKey, &TCustomEdit::del);
+    }
+    if (!menu->isEmpty()) menu->addSeparator();
+    add(tr("Select All"), "select-all", !text_.empty() && selectionLength() != static_cast<int>(text_.size()),
+        QKeySequence::SelectAll, &TCustomEdit::selectAll);
+    return menu;
+}
+
+void TCustomEdit::contextMenuEvent(QContextMenuEvent* event) {
+    Guarded([&] {
+        // The field may be gone when the menu's loop returns, and its menu with it.
+        QPointer<QMenu> menu = createStandardContextMenu();
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->exec(event->globalPos());
+        delete menu.data();
+    });
+}

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <QBasicTimer>
+#include <QClipboard>
+#include <QPoint>
+#include <QWidget>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "EditHistory.h"
+#include "TextStretch.h"
+
+class QMenu;
+class QMimeData;
+class QStyleOptionFrame;
+
+// A single-line edit whose text is a byte string in the active ANSI code page, as the fields of
+// an 8-bit program hold it. Typed and pasted text goes into the page at once, so a character the
+// page lacks is shown as its default character, as it is stored. Only the stretch of the text
+// that is in view is laid out and drawn, so a change costs a pass over the bytes and a paint
+// costs what is visible, whatever the length of the text. Its look, keys and mouse follow a
+// QLineEdit's, and its member names follow QLineEdit's where it has the same member.
+class TCustomEdit : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText USER true)
+    Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+
+public:
+    explicit TCustomEdit(QWidget* parent = nullptr);
+    ~TCustomEdit() override;
+
+    // The text as the field holds it: bytes in the active page.
+    const std::string& Bytes() const { return text_; }
+    // Replaces the whole text, as setText does: the cursor goes to the end, the selection and
+    // the undo history are dropped. Signals a change only when the text differs.
+    void SetBytes(std::string bytes);
+
+    QString text() const;
+    void setText(const QString& text);
+    bool isReadOnly() const { return readOnly_; }
+    void setReadOnly(bool readOnly);
+
+    int cursorPosition() const { return static_cast<int>(cursor_); }
+    void setCursorPosition(int position);
+    bool hasSelectedText() const { return cursor_ != anchor_; }
+    QString selectedText() const;
+    std::string SelectedBytes() const;
+    // The selection's first position, or -1 without a selection, as QLineEdit counts.
+    int selectionStart() const;
+    int selectionEnd() const;
+    int selectionLength() const;
+    // Selects `length` characters from `start`; a negative length selects backwards.
+    void setSelection(int start, int length);
+    void selectAll();
+    void deselect();
+    void home(bool mark);
+    void end(bool mark);
+    void cursorForward(bool mark, int steps = 1);
+    void cursorBackward(bool mark, int steps = 1);
+    void cursorWordForward(bool mark);
+    void cursorWordBackward(bool mark);
+
+    // Editing, as the keys and the context menu do it; nothing in a read-only field.
+    void insert(const QString& text);
+    void InsertBytes(const std::string& bytes);
+    void backspace();
+    void del();
+    void clear();
+    void undo();
+    void redo();
+    bool isUndoAvailable() const { return !readOnly_ && history_.CanUndo(); }
+    bool isRedoAvailable() const { return !readOnly_ && history_.CanRedo(); }
+    // The clipboard, in both formats: the Unicode text and the page's bytes.
+    void copy() const;
+    void cut();
+    void paste();
+
+    QMenu* createStandardContextMenu();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+    // Where a position of the text is drawn, and the position drawn nearest to a point, in the
+    // widget's coordinates.
+    QRect CursorRect() const;
+    int PositionAt(QPoint point) const;
+
+signals:
+    // Every change of the text: typed, pasted, cut, undone, or written by the program.
+    void textChanged();
+    void selectionChanged();
+    void cursorPositionChanged(int oldPosition, int newPosition);
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+    void initStyleOption(QStyleOptionFrame* option) const;
+
+private:
+    // The one way the text changes: the bytes in [from, to) give way to `bytes`, the cursor
+    // goes after them, and the change is recorded for undo.
+    void Replace(std::size_t from, std::size_t to, const std::string& bytes, bool typed);
+    void ReplaceSelection(const std::string& bytes, bool typed);
+    void MoveCursor(std::size_t position, bool mark);
+    void SetSelectionRange(std::size_t anchor, std::size_t cursor);
+    void CopyTo(QClipboard::Mode mode) const;
+    void ProcessKey(QKeyEvent* event);
+    bool IsKeyOfOurs(QKeyEvent* event) const;
+    void SelectWordAt(std::size_t position);
+    void StartDrag();
+    std::size_t Step(std::size_t position, bool forward, QTextLayout::CursorMode mode) const;
+
+    Qt::LayoutDirection TextDirection() const;
+    QRect LineRect() const;
+    // The stretch in view, laid out once per change of text, cursor or size, and where its
+    // left end is drawn.
+    const TTextStretch& View() const;
+    void Invalidate();
+    void ShowCursor(bool show);
+    void RestartBlinking();
+    void ChangedText(std::size_t position, std::size_t removed, std::size_t inserted);
+    void ChangedCursor(std::size_t oldCursor, std::size_t oldAnchor);
+
+    std::string text_;
+    std::size_t cursor_ = 0;
+    std::size_t anchor_ = 0;
+    bool readOnly_ = false;
+    TEditHistory history_;
+    mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;
+    mutable bool directionKnown_ = false;
+
+    // What is in view. Short texts are laid out whole and scrolled as a QLineEdit scrolls them
+    // (hscroll_); a long one is kept in view by one position (viewAnchor_) and where it sits.
+    mutable std::optional<TTextStretch> view_;
+    mutable qreal viewOrigin_ = 0;
+    mutable int hscroll_ = 0;
+    mutable std::size_t viewAnchor_ = 0;
+    mutable qreal viewAnchorX_ = 0;
+    mutable bool longView_ = false;
+
+    TTextStretch::Preedit preedit_;
+    bool cursorShown_ = false;
+    QBasicTimer blinkTimer_;
+    QBasicTimer tripleClickTimer_;
+    QPoint tripleClickPoint_;
+    QPoint pressPoint_;
+    bool selecting_ = false;
+    bool mayDrag_ = false;
+    std::optional<std::size_t> dropPosition_;
+};

@@ -1,0 +1,342 @@
+// The field widget on its own: editing by keys, mouse, menu and input method; what it holds
+// under a page; how it draws next to a QLineEdit; and that it lays out only what it shows.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AnsiCodePage.h"
+#include "CustomEdit.h"
+#include "TextStretch.h"
+
+namespace {
+
+std::string Bytes(const QByteArray& data) { return std::string(data.constData(), static_cast<std::size_t>(data.size())); }
+
+// A shown, focused field in an active window, under a page.
+struct Field {
+    explicit Field(unsigned codePage = 1251) {
+        SetAnsiCodePage(codePage);
+        window.resize(300, 60);
+        edit = new TCustomEdit(&window);
+        edit->setGeometry(10, 10, 217, 21);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        edit->setFocus(Qt::OtherFocusReason);
+    }
+    QWidget window;
+    TCustomEdit* edit;
+};
+
+QImage Grab(QWidget* widget) { return widget->grab().toImage(); }
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) differing += a.pixel(x, y) != b.pixel(x, y);
+    return differing;
+}
+
+}  // namespace
+
+// Each row: keys typed into an empty field, then the text, cursor and selection it must hold,
+// as a QLineEdit holds them after the same keys.
+struct KeyCase {
+    const char* name;
+    std::function<void(QWidget*)> keys;
+    const char* text;
+    int cursor;
+    int selectionStart;
+};
+
+void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
+
+class CustomEditKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(CustomEditKeys, EditAsALineEditDoes) {
+    const KeyCase& row = GetParam();
+    Field field;
+    QLineEdit reference(&field.window);
+    reference.setGeometry(10, 35, 217, 21);
+    reference.show();
+    row.keys(field.edit);
+    EXPECT_EQ(field.edit->text().toStdString(), row.text);
+    EXPECT_EQ(field.edit->cursorPosition(), row.cursor);
+    EXPECT_EQ(field.edit->selectionStart(), row.selectionStart);
+    reference.setFocus();
+    row.keys(&reference);
+    EXPECT_EQ(reference.text().toStdString(), row.text) << "the reference";
+    EXPECT_EQ(reference.cursorPosition(), row.cursor) << "the reference";
+    EXPECT_EQ(reference.selectionStart(), row.selectionStart) << "the reference";
+}
+
+namespace {
+
+void Type(QWidget* w, const char* text) { QTest::keyClicks(w, QString::fromUtf8(text)); }
+// Keys that are not on a Latin keyboard, each as a key event carrying its text (a pair of
+// surrogates in one event, as a keyboard sends it).
+void TypeUnicode(QWidget* w, const char* text) {
+    const QString all = QString::fromUtf8(text);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const qsizetype length = all.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, all.mid(i, length));
+        QApplication::sendEvent(w, &press);
+        i += length - 1;
+    }
+}
+void Key(QWidget* w, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { QTest::keyClick(w, key, modifiers); }
+void Keys(QWidget* w, QKeySequence::StandardKey key) {
+    const QKeyCombination combination = QKeySequence(key)[0];
+    QTest::keyClick(w, combination.key(), combination.keyboardModifiers());
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CustomEditKeys,
+    ::testing::Values(
+        KeyCase{"Typing", [](QWidget* w) { Type(w, "abc def"); }, "abc def", 7, -1},
+        KeyCase{"Backspace", [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Backspace); }, "ab", 2, -1},
+        KeyCase{"LeftThenBackspace",
+                [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Left); Key(w, Qt::Key_Backspace); }, "ac", 1, -1},
+        KeyCase{"HomeThenDelete", [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Home); Key(w, Qt::Key_Delete); },
+                "bc", 0, -1},
+        KeyCase{"WordLeft", [](QWidget* w) { Type(w, "one two three"); Key(w, Qt::Key_Left, Qt::ControlModifier); },
+                "one two three", 8, -1},
+        KeyCase{"WordRightFromHome",
+                [](QWidget* w) { Type(w, "one two three"); Key(w, Qt::Key_Home); Key(w, Qt::Key_Right, Qt::ControlModifier); },
+                "one two three", 4, -1},
+        KeyCase{"ShiftHomeSelects", [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Home, Qt::ShiftModifier); }, "abc", 0, 0},
+        KeyCase{"ShiftLeftSelects", [](QWidget* w) { Type(w, "abcd"); Key(w, Qt::Key_Left, Qt::ShiftModifier); Key(w, Qt::Key_Left, Qt::ShiftModifier); },
+                "abcd", 2, 2},
+        KeyCase{"TypingReplacesTheSelection",
+                [](QWidget* w) { Type(w, "abcd"); Keys(w, QKeySequence::SelectAll); Type(w, "x"); }, "x", 1, -1},
+        KeyCase{"LeftStepsFromTheCursorAndDropsTheSelection",
+                [](QWidget* w) { Type(w, "abcd"); Keys(w, QKeySequence::SelectAll); Key(w, Qt::Key_Left); }, "abcd", 3, -1},
+        KeyCase{"UndoTakesBackWhatWasTyped",
+                [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Home); Type(w, "x"); Keys(w, QKeySequence::Undo); },
+                "abc", 0, -1},
+        KeyCase{"RedoMakesItAgain",
+                [](QWidget* w) { Type(w, "abc"); Keys(w, QKeySequence::Undo); Keys(w, QKeySequence::Redo); }, "abc", 3, -1},
+        KeyCase{"CtrlBackspaceDeletesAWord",
+                [](QWidget* w) { Type(w, "one two"); Key(w, Qt::Key_Backspace, Qt::ControlModifier); }, "one ", 4, -1}),
+    [](const ::testing::TestParamInfo<KeyCase>& row) { return std::string(row.param.name); });
+
+// The field holds code-page text and shows what it holds: a character the page lacks becomes
+// the page's default character as soon as it is typed or pasted.
+TEST(CustomEdit, HoldsAndShowsOnlyWhatThePageHas) {
+    Field field(1251);
+    TypeUnicode(field.edit, "Łódź 中文 😀 п");
+    EXPECT_EQ(field.edit->Bytes(), "??d? ?? ?? \xEF");
+    EXPECT_EQ(field.edit->text(), QString::fromUtf8("??d? ?? ?? п"));
+    QApplication::clipboard()->setText(QString::fromUtf8("ẞ"));
+    QTest::keyClick(field.edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.edit->Bytes(), "??d? ?? ?? \xEF?");
+}
+
+// Copy and cut carry both formats; paste takes the Unicode text, or the page's own bytes where
+// a program offers only those.
+TEST(CustomEdit, ClipboardCarriesAndTakesBothFormats) {
+    Field field(1251);
+    field.edit->SetBytes("\xEF\xF0\xE8");  // при
+    field.edit->selectAll();
+    field.edit->copy();
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QString::fromUtf8("при"));
+    EXPECT_EQ(Bytes(data->data("text/plain;charset=windows-1251")), "\xEF\xF0\xE8");
+
+    auto* raw = new QMimeData;
+    raw->setData("text/plain;charset=windows-1251", QByteArray("\xC0\x00\xFF", 3));
+    QApplication::clipboard()->setMimeData(raw);
+    field.edit->end(false);
+    field.edit->paste();
+    EXPECT_EQ(field.edit->Bytes(), std::string("\xEF\xF0\xE8\xC0\x00\xFF", 6));
+
+    field.edit->setSelection(0, 3);
+    field.edit->cut();
+    EXPECT_EQ(field.edit->Bytes(), std::string("\xC0\x00\xFF", 3));
+    EXPECT_EQ(Bytes(QApplication::clipboard()->mimeData()->data("text/plain;charset=windows-1251")), "\xEF\xF0\xE8");
+}
+
+// A read-only field takes the focus, selects and copies, and changes by nothing the user does.
+TEST(CustomEdit, ReadOnlySelectsAndCopiesButNeverChanges) {
+    Field field;
+    field.edit->SetBytes("abc");
+    field.edit->setReadOnly(true);
+    int changes = 0;
+    QObject::connect(field.edit, &TCustomEdit::textChanged, [&] { ++changes; });
+    Type(field.edit, "x");
+    Key(field.edit, Qt::Key_Backspace);
+    Keys(field.edit, QKeySequence::SelectAll);
+    Keys(field.edit, QKeySequence::Cut);
+    Keys(field.edit, QKeySequence::Paste);
+    Keys(field.edit, QKeySequence::Undo);
+    QInputMethodEvent commit;
+    commit.setCommitString("y");
+    QApplication::sendEvent(field.edit, &commit);
+    EXPECT_EQ(field.edit->Bytes(), "abc");
+    EXPECT_EQ(changes, 0);
+    EXPECT_EQ(field.edit->selectedText(), "abc");
+    Keys(field.edit, QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text(), "abc");
+}
+
+// Delete takes a letter with its marks; Backspace takes one mark back; arrows step over a
+// letter and its marks at once. windows-1258 writes Vietnamese tone marks as combining bytes.
+TEST(CustomEdit, CombiningMarksGoWithTheirLetter) {
+    Field field(1258);
+    field.edit->SetBytes("a\xEC" "b");  // a, combining acute (U+0301), b
+    field.edit->home(false);
+    Key(field.edit, Qt::Key_Right);
+    EXPECT_EQ(field.edit->cursorPosition(), 2);
+    Key(field.edit, Qt::Key_Backspace);
+    EXPECT_EQ(field.edit->Bytes(), "ab");
+    field.edit->SetBytes("a\xEC" "b");
+    field.edit->home(false);
+    Key(field.edit, Qt::Key_Delete);
+    EXPECT_EQ(field.edit->Bytes(), "b");
+}
+
+// Mouse: a click places the cursor, a drag selects, a double click takes a word and a third
+// click the whole line.
+TEST(CustomEdit, MouseSelectsAsALineEditDoes) {
+    Field field;
+    field.edit->SetBytes("alpha beta gamma");
+    const QPoint beta = field.edit->CursorRect().center();  // the end, for a start
+    (void)beta;
+    field.edit->setCursorPosition(7);
+    const QPoint inBeta = field.edit->CursorRect().center();
+    QTest::mouseClick(field.edit, Qt::LeftButton, {}, inBeta);
+    EXPECT_EQ(field.edit->cursorPosition(), 7);
+    EXPECT_FALSE(field.edit->hasSelectedText());
+
+    QTest::mouseDClick(field.edit, Qt::LeftButton, {}, inBeta);
+    EXPECT_EQ(field.edit->selectedText(), "beta");
+    QTest::mouseClick(field.edit, Qt::LeftButton, {}, inBeta);
+    EXPECT_EQ(field.edit->selectedText(), "alpha beta gamma");
+
+    field.edit->setCursorPosition(0);
+    const QPoint start = field.edit->CursorRect().center();
+    field.edit->setCursorPosition(5);
+    const QPoint afterAlpha = field.edit->CursorRect().center();
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QTest::mousePress(field.edit, Qt::LeftButton, {}, start);
+    QMouseEvent move(QEvent::MouseMove, afterAlpha, field.edit->mapToGlobal(afterAlpha), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field.edit, &move);
+    QTest::mouseRelease(field.edit, Qt::LeftButton, {}, afterAlpha);
+    EXPECT_EQ(field.edit->selectedText(), "alpha");
+}
+
+// The context menu offers what applies, greyed where it does not.
+TEST(CustomEdit, ContextMenuOffersWhatApplies) {
+    Field field;
+    const auto enabled = [&] {
+        std::unique_ptr<QMenu> menu(field.edit->createStandardContextMenu());
+        std::string seen;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                seen += action->text().remove('&').toStdString() + (action->isEnabled() ? "+ " : "- ");
+        return seen;
+    };
+    QApplication::clipboard()->setText("x");
+    EXPECT_EQ(enabled(), "Undo- Redo- Cut- Copy- Paste+ Delete- Select All- ");
+    Type(field.edit, "ab");
+    field.edit->setSelection(0, 1);
+    EXPECT_EQ(enabled(), "Undo+ Redo- Cut+ Copy+ Paste+ Delete+ Select All+ ");
+    field.edit->setReadOnly(true);
+    EXPECT_EQ(enabled(), "Copy+ Select All+ ");
+}
+
+// An input method's preedit string shows without entering the text; its commit does.
+TEST(CustomEdit, InputMethodsComposeAndCommit) {
+    Field field;
+    Type(field.edit, "ab");
+    QInputMethodEvent compose(QString::fromUtf8("п"), {});
+    QApplication::sendEvent(field.edit, &compose);
+    EXPECT_EQ(field.edit->Bytes(), "ab");
+    QInputMethodEvent commit;
+    commit.setCommitString(QString::fromUtf8("пр"));
+    QApplication::sendEvent(field.edit, &commit);
+    EXPECT_EQ(field.edit->Bytes(), "ab\xEF\xF0");
+    EXPECT_EQ(field.edit->inputMethodQuery(Qt::ImSurroundingText).toString(), QString::fromUtf8("abпр"));
+    EXPECT_EQ(field.edit->inputMethodQuery(Qt::ImCursorPosition).toInt(), 4);
+}
+
+// Short texts are drawn exactly where and as a QLineEdit draws them, cursor and selection too.
+TEST(CustomEdit, DrawsShortTextAsALineEdit) {
+    struct Row {
+        unsigned codePage;
+        const char* text;  // UTF-8, all in the page
+        int cursor;
+        int selectionLength;
+    };
+    const Row rows[] = {
+        {1251, "abc", 3, 0},
+        {1251, "Привет, мир", 2, 3},
+        {1251, "a long text that does not fit into the field at all, so it scrolls", 60, 0},
+        {1251, "a long text that does not fit into the field at all, so it scrolls", 3, 0},
+        {1255, "שלום עולם", 2, 0},
+        {1252, "", 0, 0},
+    };
+    for (const Row& row : rows) {
+        Field field(row.codePage);
+        QLineEdit reference(&field.window);
+        reference.setGeometry(field.edit->geometry().translated(0, 25));
+        reference.show();
+        const QString text = QString::fromUtf8(row.text);
+        // Each is drawn while it has the focus: a field leaving it drops its selection.
+        field.edit->setFocus();
+        field.edit->setText(text);
+        field.edit->setCursorPosition(row.cursor);
+        if (row.selectionLength) field.edit->setSelection(row.cursor, row.selectionLength);
+        const QImage drawn = Grab(field.edit);
+        reference.setFocus();
+        reference.setText(text);
+        reference.setCursorPosition(row.cursor);
+        if (row.selectionLength) reference.setSelection(row.cursor, row.selectionLength);
+        const QImage expected = Grab(&reference);
+        EXPECT_EQ(DifferingPixels(drawn, expected), 0) << row.text << " at " << row.cursor;
+        if (DifferingPixels(drawn, expected)) {
+            drawn.save(QStringLiteral("/tmp/tarnix-edit-%1-field.png").arg(row.cursor));
+            expected.save(QStringLiteral("/tmp/tarnix-edit-%1-lineedit.png").arg(row.cursor));
+        }
+    }
+}
+
+// A change costs a pass over the bytes; a paint lays out only the stretch in view, however
+// long the text, at its start, its end, and wherever the cursor goes.
+TEST(CustomEdit, PaintsLayOutOnlyWhatIsInView) {
+    Field field;
+    const std::string big(10'000'000, '\xEF');
+    field.edit->SetBytes(big);
+    const auto laidOutBy = [&](const std::function<void()>& action) {
+        const std::size_t before = TTextStretch::LaidOutCharacters();
+        action();
+        field.edit->repaint();
+        return TTextStretch::LaidOutCharacters() - before;
+    };
+    EXPECT_LT(laidOutBy([] {}), 5000u) << "at the end";
+    EXPECT_LT(laidOutBy([&] { field.edit->home(false); }), 5000u) << "at the start";
+    EXPECT_LT(laidOutBy([&] { field.edit->setCursorPosition(5'000'000); }), 5000u) << "in the middle";
+    EXPECT_LT(laidOutBy([&] { Type(field.edit, "abc"); }), 20000u) << "typing";
+    EXPECT_EQ(field.edit->Bytes().size(), 10'000'003u);
+    EXPECT_EQ(field.edit->Bytes().substr(5'000'000, 3), "abc");
+    EXPECT_LT(laidOutBy([&] { field.edit->selectAll(); }), 5000u) << "all selected";
+    // The cursor is drawn inside the field wherever it is.
+    for (int position : {0, 5'000'000, 10'000'003}) {
+        field.edit->setCursorPosition(position);
+        EXPECT_TRUE(field.edit->rect().contains(field.edit->CursorRect().center())) << position;
+    }
+}
