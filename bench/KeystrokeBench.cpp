@@ -3,7 +3,10 @@
 // Beside it, the same keystrokes into a bare QLineEdit holding the same text.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <limits>
@@ -70,8 +73,36 @@ void BareLineEdit(benchmark::State& state) {
     PerKeystroke(state);
 }
 
-BENCHMARK(Tarnix)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareLineEdit)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// A paste of the whole text into an empty Edit1, until the fields, the clipboard and the
+// window are done; the process's peak memory so far, as a multiple of the text's size.
+void PasteIntoEdit1(benchmark::State& state) {
+    SetAnsiCodePage(1251);
+    TForm1 form(nullptr);
+    form.show();
+    const auto size = static_cast<std::size_t>(state.range(0));
+    const QString text = QString::fromUtf8(CodePageToUtf8(RussianText(size)));
+    form.Edit1->setFocus();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.Edit1->SetText("");
+        QApplication::clipboard()->setText(text);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(form.Edit1, &paste);
+        QApplication::processEvents();
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_per_byte"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / static_cast<double>(size);
+}
+
+BENCHMARK(PasteIntoEdit1)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(Tarnix)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Arg(10000000)->Unit(benchmark::kMillisecond);
+// A bare QLineEdit lays out its whole line on every change: at 10 MB one keystroke takes it
+// minutes, so it stops at 1 MB.
+BENCHMARK(BareLineEdit)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -29,3 +29,5 @@ std::optional<std::string> AnsiBytesOf(const QMimeData* data) {
     }
     return std::nullopt;
 }
+
+bool OffersText(const QMimeData* data) { return data && (data->hasText() || data->hasFormat(AnsiClipboardFormat())); }

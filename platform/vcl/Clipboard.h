@@ -20,5 +20,8 @@ void PutTextOnClipboard(const QString& text, const std::string& ansiBytes,
 // else the bytes of the active page's own 8-bit format, else nothing.
 std::optional<std::string> AnsiBytesOf(const QMimeData* data);
 
+// Whether the data offers text AnsiBytesOf can take, without converting any of it.
+bool OffersText(const QMimeData* data);
+
 // The name of the 8-bit format for the active code page.
 QString AnsiClipboardFormat();

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AccessibleEdit.h"
 #include "AnsiCodePage.h"
 #include "AnsiText.h"
 #include "Clipboard.h"
@@ -46,6 +47,7 @@ QChar CharOf(unsigned char byte) {
 }  // namespace
 
 TCustomEdit::TCustomEdit(QWidget* parent) : QWidget(parent) {
+    InstallAccessibleEdit();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
@@ -60,11 +62,13 @@ TCustomEdit::~TCustomEdit() = default;
 
 // ---- The text
 
-void TCustomEdit::SetBytes(std::string bytes) {
+void TCustomEdit::SetBytes(std::string_view bytes) {
     const bool differs = bytes != text_;
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    const std::size_t removed = text_.size();
-    text_ = std::move(bytes);
+    const QString removed = ForScreenReaders(0, text_.size());
+    // Into the room the text has, when it has enough: writing a text of about the same length
+    // again, as the commands do on every keystroke, allocates nothing.
+    text_.assign(bytes);
     history_.Clear();
     cursor_ = anchor_ = text_.size();
     viewAnchor_ = 0;
@@ -96,6 +100,7 @@ void TCustomEdit::Replace(std::size_t from, std::size_t to, const std::string& b
     to = std::clamp(to, from, text_.size());
     if (from == to && bytes.empty()) return;
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    const QString removed = ForScreenReaders(from, to);
     history_.Record({from, text_.substr(from, to - from), bytes, cursor_, anchor_}, typed);
     text_.replace(from, to - from, bytes);
     cursor_ = anchor_ = from + bytes.size();
@@ -106,7 +111,7 @@ void TCustomEdit::Replace(std::size_t from, std::size_t to, const std::string& b
         viewAnchor_ = from;
     directionKnown_ = false;
     Invalidate();
-    ChangedText(from, to - from, bytes.size());
+    ChangedText(from, removed, bytes.size());
     ChangedCursor(oldCursor, oldAnchor);
 }
 
@@ -117,14 +122,12 @@ void TCustomEdit::ReplaceSelection(const std::string& bytes, bool typed) {
 void TCustomEdit::insert(const QString& text) { InsertBytes(ToAnsi(text)); }
 
 void TCustomEdit::InsertBytes(const std::string& bytes) {
-    if (readOnly_) return;
     ReplaceSelection(bytes, false);
 }
 
 // Backspace takes one character back, a mark on its own included, as a line edit does; Delete
 // takes the whole character ahead, with its marks.
 void TCustomEdit::backspace() {
-    if (readOnly_) return;
     if (hasSelectedText())
         ReplaceSelection({}, false);
     else if (cursor_ > 0)
@@ -132,7 +135,6 @@ void TCustomEdit::backspace() {
 }
 
 void TCustomEdit::del() {
-    if (readOnly_) return;
     if (hasSelectedText())
         ReplaceSelection({}, false);
     else if (cursor_ < text_.size())
@@ -140,32 +142,33 @@ void TCustomEdit::del() {
 }
 
 void TCustomEdit::clear() {
-    if (readOnly_) return;
     Replace(0, text_.size(), {}, false);
 }
 
 void TCustomEdit::undo() {
-    if (!isUndoAvailable()) return;
+    if (!history_.CanUndo()) return;
     const TEditStep step = history_.Undo();
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    const QString removed = ForScreenReaders(step.position, step.position + step.inserted.size());
     text_.replace(step.position, step.inserted.size(), step.removed);
     cursor_ = step.cursorBefore;
     anchor_ = step.anchorBefore;
     directionKnown_ = false;
     Invalidate();
-    ChangedText(step.position, step.inserted.size(), step.removed.size());
+    ChangedText(step.position, removed, step.removed.size());
     ChangedCursor(oldCursor, oldAnchor);
 }
 
 void TCustomEdit::redo() {
-    if (!isRedoAvailable()) return;
+    if (!history_.CanRedo()) return;
     const TEditStep step = history_.Redo();
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
+    const QString removed = ForScreenReaders(step.position, step.position + step.removed.size());
     text_.replace(step.position, step.removed.size(), step.inserted);
     cursor_ = anchor_ = step.position + step.inserted.size();
     directionKnown_ = false;
     Invalidate();
-    ChangedText(step.position, step.removed.size(), step.inserted.size());
+    ChangedText(step.position, removed, step.inserted.size());
     ChangedCursor(oldCursor, oldAnchor);
 }
 
@@ -246,13 +249,12 @@ void TCustomEdit::CopyTo(QClipboard::Mode mode) const {
 void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
 
 void TCustomEdit::cut() {
-    if (readOnly_ || !hasSelectedText()) return;
+    if (!hasSelectedText()) return;
     copy();
     ReplaceSelection({}, false);
 }
 
 void TCustomEdit::paste() {
-    if (readOnly_) return;
     if (const auto bytes = AnsiBytesOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
         ReplaceSelection(*bytes, false);
 }
@@ -283,6 +285,7 @@ void TCustomEdit::keyPressEvent(QKeyEvent* event) {
 
 void TCustomEdit::ProcessKey(QKeyEvent* event) {
     const bool rtl = TextDirection() == Qt::RightToLeft;
+    const bool editable = !readOnly_;
     // As a line edit, an arrow steps from the cursor, selection or none.
     const auto forwardChar = [&](bool mark, bool right) { cursorForward(mark, right != rtl ? 1 : -1); };
     const auto forwardWord = [&](bool mark, bool right) {
@@ -304,24 +307,29 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
     else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) end(true);
     else if (event == QKeySequence::SelectAll) selectAll();
     else if (event == QKeySequence::Copy) copy();
-    else if (event == QKeySequence::Cut) cut();
-    else if (event == QKeySequence::Paste) paste();
-    else if (event == QKeySequence::Undo) undo();
-    else if (event == QKeySequence::Redo) redo();
-    else if (event == QKeySequence::Delete) del();
+    // The user's edits; a read-only field takes the keys and does nothing with them.
+    else if (event == QKeySequence::Cut) { if (editable) cut(); }
+    else if (event == QKeySequence::Paste) { if (editable) paste(); }
+    else if (event == QKeySequence::Undo) { if (editable) undo(); }
+    else if (event == QKeySequence::Redo) { if (editable) redo(); }
+    else if (event == QKeySequence::Delete) { if (editable) del(); }
     else if (event == QKeySequence::DeleteEndOfWord) {
-        if (!readOnly_ && !hasSelectedText()) MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), true);
-        del();
+        if (editable) {
+            if (!hasSelectedText()) MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), true);
+            del();
+        }
     } else if (event == QKeySequence::DeleteStartOfWord) {
-        if (!readOnly_ && !hasSelectedText()) MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), true);
-        del();
+        if (editable) {
+            if (!hasSelectedText()) MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), true);
+            del();
+        }
     } else if (event == QKeySequence::DeleteEndOfLine) {
-        if (!readOnly_) {
+        if (editable) {
             MoveCursor(text_.size(), true);
             del();
         }
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
-        backspace();
+        if (editable) backspace();
     } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
         handled = true;
     } else {
@@ -329,7 +337,7 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (IsTypedText(event)) {
             const QString typed = event->text();
             handled = true;
-            if (!readOnly_) ReplaceSelection(ToAnsi(typed), true);
+            if (editable) ReplaceSelection(ToAnsi(typed), true);
         }
     }
     if (!handled) {
@@ -689,19 +697,25 @@ QSize TCustomEdit::minimumSizeHint() const {
 
 // ---- Notifications
 
-void TCustomEdit::ChangedText(std::size_t position, std::size_t removed, std::size_t inserted) {
+// What a screen reader is told a change took away. Its length is what it hears, so the text
+// goes whole; converted only while one listens.
+QString TCustomEdit::ForScreenReaders(std::size_t from, std::size_t to) const {
+    if (!QAccessible::isActive() || from >= to) return QString();
+    return FromAnsi(std::string_view(text_).substr(from, to - from));
+}
+
+void TCustomEdit::ChangedText(std::size_t position, const QString& removed, std::size_t inserted) {
     if (QAccessible::isActive()) {
-        // Screen readers are told what changed, as far as the change is of readable size.
-        const std::string_view all(text_);
-        const QString added = FromAnsi(all.substr(position, std::min<std::size_t>(inserted, kWholeText)));
-        if (removed > 0 && inserted > 0) {
-            QAccessibleTextUpdateEvent event(this, static_cast<int>(position), QString(), added);
+        const QString added = FromAnsi(std::string_view(text_).substr(position, inserted));
+        const int at = static_cast<int>(position);
+        if (!removed.isEmpty() && !added.isEmpty()) {
+            QAccessibleTextUpdateEvent event(this, at, removed, added);
             QAccessible::updateAccessibility(&event);
-        } else if (removed > 0) {
-            QAccessibleTextRemoveEvent event(this, static_cast<int>(position), QString());
+        } else if (!removed.isEmpty()) {
+            QAccessibleTextRemoveEvent event(this, at, removed);
             QAccessible::updateAccessibility(&event);
-        } else {
-            QAccessibleTextInsertEvent event(this, static_cast<int>(position), added);
+        } else if (!added.isEmpty()) {
+            QAccessibleTextInsertEvent event(this, at, added);
             QAccessible::updateAccessibility(&event);
         }
     }
@@ -823,12 +837,12 @@ void TCustomEdit::StartDrag() {
 }
 
 void TCustomEdit::dragEnterEvent(QDragEnterEvent* event) {
-    if (!readOnly_ && AnsiBytesOf(event->mimeData())) event->acceptProposedAction();
+    if (!readOnly_ && OffersText(event->mimeData())) event->acceptProposedAction();
 }
 
 void TCustomEdit::dragMoveEvent(QDragMoveEvent* event) {
     Guarded([&] {
-        if (readOnly_ || !AnsiBytesOf(event->mimeData())) {
+        if (readOnly_ || !OffersText(event->mimeData())) {
             event->ignore();
             return;
         }
@@ -899,7 +913,7 @@ QMenu* TCustomEdit::createStandardContextMenu() {
     connect(copyAction, &QAction::triggered, this, [this] { Guarded([this] { this->copy(); }); });
     if (editable) {
         const QMimeData* offered = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-        add(tr("&Paste"), "edit-paste", AnsiBytesOf(offered).has_value(), QKeySequence::Paste, &TCustomEdit::paste);
+        add(tr("&Paste"), "edit-paste", OffersText(offered), QKeySequence::Paste, &TCustomEdit::paste);
         add(tr("Delete"), "edit-delete", hasSelectedText(), QKeySequence::UnknownKey, &TCustomEdit::del);
     }
     if (!menu->isEmpty()) menu->addSeparator();

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "EditHistory.h"
 #include "TextStretch.h"
@@ -34,7 +35,7 @@ public:
     const std::string& Bytes() const { return text_; }
     // Replaces the whole text, as setText does: the cursor goes to the end, the selection and
     // the undo history are dropped. Signals a change only when the text differs.
-    void SetBytes(std::string bytes);
+    void SetBytes(std::string_view bytes);
 
     QString text() const;
     void setText(const QString& text);
@@ -61,7 +62,9 @@ public:
     void cursorWordForward(bool mark);
     void cursorWordBackward(bool mark);
 
-    // Editing, as the keys and the context menu do it; nothing in a read-only field.
+    // Editing, as the keys and the context menu do it. As a QLineEdit's, these are the
+    // program's and change a read-only field too; the user's keys, menu, drops and input
+    // methods do not.
     void insert(const QString& text);
     void InsertBytes(const std::string& bytes);
     void backspace();
@@ -137,7 +140,8 @@ private:
     void Invalidate();
     void ShowCursor(bool show);
     void RestartBlinking();
-    void ChangedText(std::size_t position, std::size_t removed, std::size_t inserted);
+    QString ForScreenReaders(std::size_t from, std::size_t to) const;
+    void ChangedText(std::size_t position, const QString& removed, std::size_t inserted);
     void ChangedCursor(std::size_t oldCursor, std::size_t oldAnchor);
 
     std::string text_;

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QLineEdit>
 #include <string>
 
 #include "Control.h"
+#include "CustomEdit.h"
 
-// A single-line edit. Its text is a byte string in the active ANSI code page; Qt holds it as
-// Unicode, and every read and write goes through the system conversions.
-class TEdit : public QLineEdit, public TControl {
+// A single-line edit. Its text is a byte string in the active ANSI code page, held as such: a
+// read or a write of the text is a copy of bytes, and the clipboard gets both formats.
+class TEdit : public TCustomEdit, public TControl {
     Q_OBJECT
 
 public:
@@ -18,7 +18,7 @@ public:
     // The input focus arrives from another control of the window, by Tab or by a click.
     TNotifyEvent OnEnter;
 
-    std::string Text() const;
+    std::string Text() const { return Bytes(); }
     // Writes only when the text differs, and only up to the first zero byte, as a
     // zero-terminated string would arrive.
     void SetText(const std::string& text);
@@ -32,11 +32,4 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
-    // The user's own Copy and Cut, by key or from the context menu, put both formats on the
-    // clipboard too.
-    void keyPressEvent(QKeyEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    void CutToClipboard();
 };

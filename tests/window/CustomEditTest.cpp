@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -309,8 +310,9 @@ TEST(CustomEdit, DrawsShortTextAsALineEdit) {
         const QImage expected = Grab(&reference);
         EXPECT_EQ(DifferingPixels(drawn, expected), 0) << row.text << " at " << row.cursor;
         if (DifferingPixels(drawn, expected)) {
-            drawn.save(QStringLiteral("/tmp/tarnix-edit-%1-field.png").arg(row.cursor));
-            expected.save(QStringLiteral("/tmp/tarnix-edit-%1-lineedit.png").arg(row.cursor));
+            const QString stem = QDir::temp().filePath(QStringLiteral("tarnix-edit-%1-%2").arg(row.codePage).arg(row.cursor));
+            drawn.save(stem + QStringLiteral("-field.png"));
+            expected.save(stem + QStringLiteral("-lineedit.png"));
         }
     }
 }

@@ -35,7 +35,7 @@ TEST_F(Form1Test, ControlsSitWhereTheFormDescriptionPutsThem) {
         ASSERT_NE(row.control, nullptr) << i;
         EXPECT_EQ(created[i], row.control) << "creation order at " << i;
         EXPECT_EQ(row.control->geometry(), row.place) << row.control->objectName().toStdString();
-        if (auto* edit = qobject_cast<QLineEdit*>(row.control)) {
+        if (auto* edit = qobject_cast<TEdit*>(row.control)) {
             EXPECT_EQ(edit->text(), row.text);
             EXPECT_EQ(edit->isReadOnly(), row.readOnly) << edit->objectName().toStdString();
             EXPECT_EQ(edit->font().pixelSize(), 11) << "the window's font";

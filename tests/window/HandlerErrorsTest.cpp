@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <new>
 
 #include "Application.h"
@@ -52,7 +53,7 @@ TEST(FormDescription, BindingAnEventThatCannotBeBoundIsAnError) {
         const TFormDescription description = {
             [](TForm* form) {
                 form->setObjectName("Broken");
-                QLineEdit* edit = current->promoted ? new TEdit(form) : new QLineEdit(form);
+                QWidget* edit = current->promoted ? static_cast<QWidget*>(new TEdit(form)) : new QLineEdit(form);
                 edit->setObjectName("EditX");
                 edit->setProperty(current->event, QString(current->handler));
             },

@@ -85,12 +85,12 @@ TEST(ScalingTest, LayoutHoldsAtEveryScale) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         run.setProcessEnvironment(environment);
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Form1Test.LayoutScalesWithTheScreen")});
+        run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=Form1Test.LayoutScalesWithTheScreen:Form1Test.ScreenshotsOfScriptsShortAndLong")});
         ASSERT_TRUE(run.waitForFinished(60000)) << "scale " << scale;
         const QString output = QString::fromLocal8Bit(run.readAll());
         EXPECT_EQ(run.exitStatus(), QProcess::NormalExit) << "scale " << scale << "\n" << output.toStdString();
         EXPECT_EQ(run.exitCode(), 0) << "scale " << scale << "\n" << output.toStdString();
-        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test."))) << "scale " << scale << "\n" << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 2 tests."))) << "scale " << scale << "\n" << output.toStdString();
     }
 }
 
