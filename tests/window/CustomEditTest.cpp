@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QStyleHints>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -341,4 +342,23 @@ TEST(CustomEdit, PaintsLayOutOnlyWhatIsInView) {
         field.edit->setCursorPosition(position);
         EXPECT_TRUE(field.edit->rect().contains(field.edit->CursorRect().center())) << position;
     }
+}
+
+// The cursor blinks at the desktop's rate while the field has the focus, and a read-only field
+// shows none, as a line edit's. Polled rather than timed, so a busy machine only makes it slower.
+TEST(CustomEdit, CursorBlinksWhileFocusedAndNotWhenReadOnly) {
+    Field field;
+    Type(field.edit, "a");
+    const int halfPeriod = QGuiApplication::styleHints()->cursorFlashTime() / 2;
+    ASSERT_GT(halfPeriod, 0);
+    const QImage shown = Grab(field.edit);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DifferingPixels(Grab(field.edit), shown) > 0; }, 10 * halfPeriod))
+        << "the cursor blinked";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return DifferingPixels(Grab(field.edit), shown) == 0; }, 10 * halfPeriod))
+        << "and came back";
+
+    field.edit->setReadOnly(true);
+    const QImage first = Grab(field.edit);
+    QTest::qWait(halfPeriod + 100);
+    EXPECT_EQ(DifferingPixels(Grab(field.edit), first), 0) << "no cursor in a read-only field";
 }
