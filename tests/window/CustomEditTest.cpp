@@ -362,3 +362,43 @@ TEST(CustomEdit, CursorBlinksWhileFocusedAndNotWhenReadOnly) {
     QTest::qWait(halfPeriod + 100);
     EXPECT_EQ(DifferingPixels(Grab(field.edit), first), 0) << "no cursor in a read-only field";
 }
+
+// Right-to-left text and scripts with marks: the arrows, Home and End, and the place a click
+// lands, step for step as in a QLineEdit holding the same text.
+TEST(CustomEdit, RightToLeftAndMarkedTextMoveAsALineEdit) {
+    const struct {
+        unsigned codePage;
+        const char* text;  // UTF-8, all in the page
+    } rows[] = {
+        {1255, "שלום עולם abc"},
+        {1256, "مرحبا بالعالم 123"},
+        {874, "ที่น้ำสวัสดี ไทย"},
+        {1258, "Ti\xC3\xAA\xCC\x81ng Vi\xC3\xAA\xCC\xA3t"},  // ê with combining tone marks
+    };
+    const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys = {
+        {Qt::Key_Home, {}},  {Qt::Key_Right, {}}, {Qt::Key_Right, {}},           {Qt::Key_Right, {}},
+        {Qt::Key_Left, {}},  {Qt::Key_End, {}},   {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Left, {}},
+        {Qt::Key_Right, Qt::ControlModifier},      {Qt::Key_Home, {}},            {Qt::Key_Right, Qt::ControlModifier},
+    };
+    for (const auto& row : rows) {
+        Field field(row.codePage);
+        QLineEdit reference(&field.window);
+        reference.setGeometry(field.edit->geometry().translated(0, 25));
+        reference.show();
+        const QString text = QString::fromUtf8(row.text);
+        field.edit->setText(text);
+        reference.setText(text);
+        ASSERT_EQ(field.edit->text(), text) << row.text << ": not all in the page";
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            QTest::keyClick(field.edit, keys[i].first, keys[i].second);
+            QTest::keyClick(&reference, keys[i].first, keys[i].second);
+            EXPECT_EQ(field.edit->cursorPosition(), reference.cursorPosition()) << row.text << ", key " << i;
+        }
+        // A line edit places its text when it paints.
+        Grab(&reference);
+        for (int x = 2; x < field.edit->width() - 2; x += 7) {
+            const QPoint point(x, field.edit->height() / 2);
+            EXPECT_EQ(field.edit->PositionAt(point), reference.cursorPositionAt(point)) << row.text << " at x " << x;
+        }
+    }
+}
