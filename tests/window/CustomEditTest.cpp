@@ -265,9 +265,15 @@ TEST(CustomEdit, ContextMenuOffersWhatApplies) {
 TEST(CustomEdit, InputMethodsComposeAndCommit) {
     Field field;
     Type(field.edit, "ab");
+    field.edit->setReadOnly(true);  // no cursor to blink between the pictures
+    const QImage before = Grab(field.edit);
+    field.edit->setReadOnly(false);
     QInputMethodEvent compose(QString::fromUtf8("п"), {});
     QApplication::sendEvent(field.edit, &compose);
     EXPECT_EQ(field.edit->Bytes(), "ab");
+    field.edit->setReadOnly(true);
+    EXPECT_GT(DifferingPixels(Grab(field.edit), before), 0) << "the preedit string shows";
+    field.edit->setReadOnly(false);
     QInputMethodEvent commit;
     commit.setCommitString(QString::fromUtf8("пр"));
     QApplication::sendEvent(field.edit, &commit);
