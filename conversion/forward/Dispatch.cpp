@@ -1,0 +1,29 @@
+#include "ForwardKernels.h"
+
+namespace forward {
+
+bool Runs(Kernel kernel) {
+#if defined(__x86_64__)
+    if (kernel == ConvertAvx2) return __builtin_cpu_supports("avx2");
+    if (kernel == ConvertAvx512)
+        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl") &&
+               __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2") &&
+               __builtin_cpu_supports("bmi2");
+#endif
+    return kernel != nullptr;
+}
+
+Kernel ChosenKernel() {
+    static const Kernel chosen = [] {
+#if defined(__x86_64__)
+        for (Kernel k : {ConvertAvx512, ConvertAvx2})
+            if (Runs(k)) return k;
+        return Kernel{ConvertSse2};
+#else
+        return Kernel{ConvertPlain};
+#endif
+    }();
+    return chosen;
+}
+
+}  // namespace forward

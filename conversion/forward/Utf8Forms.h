@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+class CodePageTable;
+
+namespace forward {
+
+// Each byte of one single-byte page with its UTF-8 form, so the kernels copy instead of encoding.
+struct Utf8Forms {
+    // The form's bytes, padded to four so a kernel may store all four and advance by the length.
+    std::array<std::array<unsigned char, 4>, 256> form;
+    std::array<std::uint8_t, 256> length;
+    // The forms of bytes 0x80-0xFF as three byte planes, zero past each form's length: the tables
+    // a vector kernel looks up.
+    std::array<std::array<unsigned char, 128>, 3> upper;
+    // Whether bytes 0x00-0x7F are their own forms, which the vector kernels rely on.
+    bool keepsAscii;
+};
+
+// The forms for a page, built on its first use; any thread may ask.
+const Utf8Forms& FormsFor(const CodePageTable& page);
+
+}  // namespace forward

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "CodePageTable.h"
+#include "ForwardKernels.h"
+#include "ForwardReference.h"
+#include "TestText.h"
+
+using test_text::Hex;
+
+namespace {
+
+struct Variant {
+    const char* name;
+    forward::Kernel kernel;
+};
+
+const Variant kVariants[] = {
+    {"plain", forward::ConvertPlain},
+#if defined(__x86_64__)
+    {"sse2", forward::ConvertSse2},
+    {"avx2", forward::ConvertAvx2},
+    {"avx512", forward::ConvertAvx512},
+#endif
+};
+
+struct Page {
+    unsigned number;
+    const forward::Utf8Forms* forms;
+    std::array<std::string, 256> expected;
+};
+
+// Every supported page with its tables and the composition's form of each byte.
+const std::vector<Page>& Pages() {
+    static const std::vector<Page> pages = [] {
+        std::vector<Page> all;
+        for (unsigned number : CodePageTable::SupportedNumbers())
+            all.push_back({number, &forward::FormsFor(*CodePageTable::Find(number)), ReferenceForms(number)});
+        return all;
+    }();
+    return pages;
+}
+
+class ForwardKernel : public testing::TestWithParam<Variant> {
+protected:
+    void SetUp() override {
+        if (!forward::Runs(GetParam().kernel)) GTEST_SKIP() << GetParam().name << " needs a newer processor";
+    }
+
+    // Runs the kernel into room of exactly the size it may use, so the sanitizers see an overrun.
+    std::string Convert(const Page& page, const std::string& text) const {
+        const std::unique_ptr<unsigned char[]> room(new unsigned char[forward::Room(text.size())]);
+        const std::size_t written = GetParam().kernel(
+            *page.forms, reinterpret_cast<const unsigned char*>(text.data()), text.size(), room.get());
+        return {reinterpret_cast<const char*>(room.get()), written};
+    }
+
+    void ExpectReference(const Page& page, const std::string& text, const std::string& what) const {
+        const std::string got = Convert(page, text);
+        const std::string want = ReferenceOf(page.expected, text);
+        if (got != want) {
+            ADD_FAILURE() << GetParam().name << ", page " << page.number << ", " << what
+                          << "\n  input " << Hex(text) << "\n  got   " << Hex(got) << "\n  want  " << Hex(want);
+        }
+    }
+};
+
+// Bytes of a page by the length of their forms; a page may lack a kind.
+std::vector<unsigned char> BytesWithFormLength(const Page& page, std::size_t length) {
+    std::vector<unsigned char> bytes;
+    for (unsigned b = 0x80; b < 256; ++b)
+        if (page.expected[b].size() == length) bytes.push_back(static_cast<unsigned char>(b));
+    return bytes;
+}
+
+// Bytes standing for every kind of form in a page: the ends of ASCII and of the upper half, and
+// the first and last byte of each form length.
+std::vector<unsigned char> Representatives(const Page& page) {
+    std::vector<unsigned char> bytes = {0x00, 0x41, 0x7F, 0x80, 0xFF};
+    for (std::size_t length : {1u, 2u, 3u}) {
+        const auto kind = BytesWithFormLength(page, length);
+        if (kind.empty()) continue;
+        bytes.push_back(kind.front());
+        bytes.push_back(kind.back());
+    }
+    return bytes;
+}
+
+TEST_P(ForwardKernel, EveryInputOfUpToTwoBytesAndEveryThirdByteAfterEachKind) {
+    // A fixed room and a byte-by-byte compare keep this affordable under the sanitizers.
+    unsigned char room[forward::Room(3)];
+    for (const Page& page : Pages()) {
+        std::size_t failures = 0;
+        auto check = [&](const unsigned char* in, std::size_t length) {
+            std::string want;
+            for (std::size_t k = 0; k < length; ++k) want += page.expected[in[k]];
+            const std::size_t written = GetParam().kernel(*page.forms, in, length, room);
+            if (written == want.size() && want.compare(0, want.size(), reinterpret_cast<char*>(room), written) == 0) return;
+            if (++failures > 5) return;
+            ADD_FAILURE() << GetParam().name << ", page " << page.number << ", input "
+                          << Hex(std::string(reinterpret_cast<const char*>(in), length)) << " gives "
+                          << Hex(std::string(reinterpret_cast<char*>(room), written)) << " not " << Hex(want);
+        };
+        check(room, 0);
+        for (unsigned n = 0; n < 0x10000; ++n) {
+            const unsigned char in[2] = {static_cast<unsigned char>(n), static_cast<unsigned char>(n >> 8)};
+            if (n < 0x100) check(in, 1);
+            check(in, 2);
+        }
+        const auto kinds = Representatives(page);
+        for (unsigned char a : kinds)
+            for (unsigned char b : kinds)
+                for (unsigned c = 0; c < 256; ++c) {
+                    const unsigned char in[3] = {a, b, static_cast<unsigned char>(c)};
+                    check(in, 3);
+                }
+    }
+}
+
+TEST_P(ForwardKernel, EachKindOfFormAcrossEachBlockBoundary) {
+    // One odd byte at each place around 16, 32, 64 and 128 in a run of ASCII, of two-byte forms or of
+    // three-byte forms, and inputs ending there.
+    for (const Page& page : Pages()) {
+        std::vector<std::string> fillers = {"a"};
+        for (std::size_t length : {2u, 3u}) {
+            const auto bytes = BytesWithFormLength(page, length);
+            if (!bytes.empty()) fillers.push_back(std::string(1, static_cast<char>(bytes[bytes.size() / 2])));
+        }
+        for (const std::string& filler : fillers) {
+            for (unsigned odd = 0x80; odd < 0x100; ++odd) {
+                for (std::size_t boundary : {16u, 32u, 64u, 128u}) {
+                    for (std::size_t at = boundary - 3; at <= boundary; ++at) {
+                        std::string text(boundary + 70, filler[0]);
+                        text[at] = static_cast<char>(odd);
+                        ExpectReference(page, text, "odd byte at " + std::to_string(at));
+                        ExpectReference(page, text.substr(0, at + 1), "ends at " + std::to_string(at));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_P(ForwardKernel, LongRandomTexts) {
+    // Mostly ASCII, mostly letters, mostly quotes and signs, and any bytes at all, at every length
+    // to 300 and a few long ones.
+    std::mt19937 random(12345);
+    for (const Page& page : Pages()) {
+        const std::vector<std::vector<unsigned char>> pools = {BytesWithFormLength(page, 2), BytesWithFormLength(page, 3)};
+        auto text = [&](std::size_t size, unsigned mix) {
+            std::string out(size, '\0');
+            for (char& c : out) {
+                const unsigned roll = random() % 100;
+                const auto& pool = roll < mix ? pools[0] : pools[1];
+                if (roll >= 2 * mix && roll < 95) c = static_cast<char>(0x20 + random() % 0x5F);
+                else if (roll >= 95 || pool.empty()) c = static_cast<char>(random());
+                else c = static_cast<char>(pool[random() % pool.size()]);
+            }
+            return out;
+        };
+        for (unsigned mix : {3u, 45u, 20u}) {
+            for (std::size_t size = 0; size <= 300; ++size) ExpectReference(page, text(size, mix), "random");
+            ExpectReference(page, text(50000 + mix, mix), "long random");
+        }
+    }
+}
+
+TEST_P(ForwardKernel, ControlAndZeroBytesStayAsTheyAre) {
+    for (const Page& page : Pages()) {
+        std::string text(200, '\0');
+        for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i % 3 == 0 ? 0 : i % 0x80);
+        ExpectReference(page, text, "zero and control bytes");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, ForwardKernel, testing::ValuesIn(kVariants),
+                         [](const testing::TestParamInfo<Variant>& param) { return param.param.name; });
+
+}  // namespace
