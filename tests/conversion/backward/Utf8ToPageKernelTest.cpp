@@ -1,0 +1,224 @@
+// Every kernel of UTF-8 to the page against Utf16ToCodePage(DecodeUtf8(bytes)), on this
+// processor, whichever kernel the dispatcher would pick.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "AnsiCodePage.h"
+#include "CodePageTable.h"
+#include "TextConversion.h"
+#include "Utf8ToPageKernels.h"
+
+namespace {
+
+using backward::KernelInfo;
+
+std::string Reference(const std::string& bytes) { return Utf16ToCodePage(DecodeUtf8(bytes)); }
+
+std::string Hex(const std::string& bytes) {
+    static const char digits[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char b : bytes) {
+        out += digits[b >> 4];
+        out += digits[b & 15];
+        out += ' ';
+    }
+    return out;
+}
+
+// Stops a kernel's test at its first mismatch, which tells the input.
+#define EXPECT_SAME_AS_REFERENCE(info, page, bytes)                                        \
+    do {                                                                                     \
+        const std::string got_ = backward::ConvertWith((info).kernel, bytes, page);        \
+        const std::string want_ = Reference(bytes);                                          \
+        if (got_ != want_) {                                                                 \
+            ADD_FAILURE() << (info).name << " page " << (page).Number() << " input "      \
+                          << Hex(bytes) << "\n got " << Hex(got_) << "\nwant " << Hex(want_); \
+            return;                                                                          \
+        }                                                                                    \
+    } while (false)
+
+class EachKernel : public testing::TestWithParam<KernelInfo> {
+protected:
+    void SetUp() override {
+        if (!GetParam().runsHere()) GTEST_SKIP() << GetParam().name << " does not run here";
+    }
+    const CodePageTable& Page(unsigned number) {
+        SetAnsiCodePage(number);
+        return *CodePageTable::Find(number);
+    }
+};
+
+std::string NameOf(const testing::TestParamInfo<KernelInfo>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Backward, EachKernel, testing::ValuesIn(backward::Kernels()), NameOf);
+
+// The folded table must give what the reference gives for each unit alone, default included.
+TEST(ToPageTable, GivesTheReferenceByteForEveryUnitOfEveryPage) {
+    for (unsigned number : CodePageTable::SupportedNumbers()) {
+        SetAnsiCodePage(number);
+        const unsigned char* table = backward::ToPageTable(*CodePageTable::Find(number));
+        std::u16string units(65536, u'\0');
+        for (unsigned u = 0; u < 65536; ++u) units[u] = static_cast<char16_t>(u);
+        const std::string bytes = Utf16ToCodePage(units);
+        ASSERT_EQ(bytes.size(), 65536u) << number;
+        for (unsigned u = 0; u < 65536; ++u)
+            ASSERT_EQ(static_cast<unsigned char>(bytes[u]), table[u]) << number << " unit " << u;
+    }
+}
+
+// Every input of up to three bytes, alone, under each page. The kernels' only tie to a page is
+// the table, checked above, so one page walks all of them and the others every two-byte one.
+TEST_P(EachKernel, MatchesTheReferenceOnEveryInputOfUpToThreeBytes) {
+    for (unsigned number : CodePageTable::SupportedNumbers()) {
+        const CodePageTable& page = Page(number);
+        EXPECT_SAME_AS_REFERENCE(GetParam(), page, std::string());
+        std::string input(1, '\0');
+        for (unsigned a = 0; a < 256; ++a) {
+            input.assign(1, static_cast<char>(a));
+            EXPECT_SAME_AS_REFERENCE(GetParam(), page, input);
+            for (unsigned b = 0; b < 256; ++b) {
+                input.assign({static_cast<char>(a), static_cast<char>(b)});
+                EXPECT_SAME_AS_REFERENCE(GetParam(), page, input);
+            }
+        }
+    }
+}
+
+TEST_P(EachKernel, MatchesTheReferenceOnEveryThreeByteInput) {
+    const CodePageTable& page = Page(1251);
+    const unsigned char* table = backward::ToPageTable(page);
+    std::string input(3, '\0');
+    std::u16string units(4, u'\0');
+    char out[3 + backward::kSlack];
+    for (unsigned a = 0; a < 256; ++a)
+        for (unsigned b = 0; b < 256; ++b)
+            for (unsigned c = 0; c < 256; ++c) {
+                input = {static_cast<char>(a), static_cast<char>(b), static_cast<char>(c)};
+                // The buffer form of the decoder runs the very kernel DecodeUtf8 runs.
+                const std::int32_t stored = Utf8ToUtf16Units(units.data(), 4, input.data(), 3);
+                std::string want;
+                for (std::int32_t k = 0; k + 1 < stored; ++k) want += static_cast<char>(table[units[static_cast<std::size_t>(k)]]);
+                const std::ptrdiff_t written = GetParam().kernel(
+                    reinterpret_cast<const unsigned char*>(input.data()), 3, out, table);
+                const std::string got = written < 0 ? std::string() : std::string(out, static_cast<std::size_t>(written));
+                if (got != want || (written < 0) != (stored < 0)) {
+                    ADD_FAILURE() << GetParam().name << " input " << Hex(input) << " got " << Hex(got)
+                                  << " want " << Hex(want);
+                    return;
+                }
+            }
+}
+
+// Byte values of each kind the loose rules tell apart.
+constexpr std::array<unsigned char, 18> kKinds = {0x00, 0x41, 0x7F, 0x80, 0x8F, 0x9F, 0xA0, 0xBF, 0xC0,
+                                                  0xC2, 0xD0, 0xD1, 0xDF, 0xE0, 0xE2, 0xED, 0xF0, 0xFF};
+
+// Up to three bytes of each kind in ASCII text, across every place of 16, 32 and 64 byte blocks.
+TEST_P(EachKernel, MatchesTheReferenceAcrossBlockBoundaries) {
+    const CodePageTable& page = Page(1251);
+    for (std::size_t length = 1; length <= 3; ++length) {
+        std::size_t combinations = 1;
+        for (std::size_t k = 0; k < length; ++k) combinations *= kKinds.size();
+        for (std::size_t c = 0; c < combinations; ++c) {
+            std::string piece;
+            for (std::size_t k = 0, rest = c; k < length; ++k, rest /= kKinds.size())
+                piece += static_cast<char>(kKinds[rest % kKinds.size()]);
+            for (std::size_t at = 0; at <= 70; ++at) {
+                std::string text(at, 'a');
+                text += piece;
+                EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+                text += std::string(72 - at, 'z');
+                EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+            }
+        }
+    }
+}
+
+// Two- and three-byte forms, whole, packed so that every form falls across each boundary.
+TEST_P(EachKernel, MatchesTheReferenceWithFormsSplitAtEveryBoundary) {
+    const std::string forms[] = {"\xD0\xBF", "\xE2\x82\xAC", "\xC2\xAB", "\xEF\xBF\xBF", "\xC0\x80",
+                                 "\xED\xA0\x80", "\x80\x80", "\xA5\x80\x80", "\xF0\x9F\x98"};
+    for (unsigned number : {1251u, 1252u, 874u}) {
+        const CodePageTable& page = Page(number);
+        for (const std::string& form : forms)
+            for (const std::string& other : forms)
+                for (std::size_t lead = 0; lead < 70; ++lead) {
+                    std::string text(lead, 'x');
+                    while (text.size() < 200) text += form + other;
+                    EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+                }
+    }
+}
+
+std::string SampleText() {
+    // Russian, English and marks of the mixed sample, as UTF-8.
+    return "\xD0\xA1\xD1\x8A\xD0\xB5\xD1\x88\xD1\x8C \xD0\xB6\xD0\xB5 the quick fox \xC2\xAB\xD1\x86"
+           "\xD0\xB5\xD0\xBD\xD0\xB0\xC2\xBB: 100 \xE2\x82\xAC \xE2\x80\x94 \xE2\x84\x96 7, \xE2\x80\x9C"
+           "quoted\xE2\x80\x9D \xD0\xB8 \xD1\x82\xD0\xB5\xD0\xBA\xD1\x81\xD1\x82. \xD1\x91\xD0\x81 and"
+           " more words after it to fill a second and a third block of sixty-four bytes \xE2\x80\xA6";
+}
+
+// A sound text damaged at each place, by a changed byte, a lost byte, or its end cut there.
+TEST_P(EachKernel, MatchesTheReferenceOnTextDamagedAtEveryPlace) {
+    const CodePageTable& page = Page(1251);
+    const std::string sound = SampleText();
+    EXPECT_SAME_AS_REFERENCE(GetParam(), page, sound);
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        for (unsigned char value : kKinds) {
+            std::string changed = sound;
+            changed[at] = static_cast<char>(value);
+            EXPECT_SAME_AS_REFERENCE(GetParam(), page, changed);
+        }
+        EXPECT_SAME_AS_REFERENCE(GetParam(), page, sound.substr(0, at));
+        EXPECT_SAME_AS_REFERENCE(GetParam(), page, sound.substr(0, at) + sound.substr(at + 1));
+    }
+}
+
+// Long random texts of whole forms, some of them the loose ones, now and then damaged.
+TEST_P(EachKernel, MatchesTheReferenceOnLongRandomTexts) {
+    std::mt19937 random(20261218);
+    const auto pages = CodePageTable::SupportedNumbers();
+    for (int round = 0; round < 300; ++round) {
+        const CodePageTable& page = Page(pages[static_cast<std::size_t>(round) % pages.size()]);
+        const unsigned mix = random() % 4;
+        std::string text;
+        const std::size_t size = random() % 6000;
+        while (text.size() < size) {
+            const unsigned pick = random() % 16;
+            if (pick < 1 + 3 * mix) {
+                text += static_cast<char>('a' + random() % 26);
+            } else if (pick < 12) {
+                const unsigned unit = 0x80 + random() % 0x780;
+                text += static_cast<char>(0xC0 | (unit >> 6));
+                text += static_cast<char>(0x80 | (unit & 0x3F));
+            } else if (pick < 15) {
+                const unsigned unit = 0x800 + random() % 0xF800;
+                text += static_cast<char>(0xE0 | (unit >> 12));
+                text += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+                text += static_cast<char>(0x80 | (unit & 0x3F));
+            } else {
+                // A lead the strict rules refuse, which the loose ones take.
+                text += static_cast<char>(0x80 + random() % 0x80);
+                text += static_cast<char>(0x80 + random() % 0x40);
+                text += static_cast<char>(0x80 + random() % 0x40);
+            }
+        }
+        if (round % 3 == 0 && !text.empty()) text[random() % text.size()] = static_cast<char>(random());
+        EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+    }
+}
+
+TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsNoSpareRoom) {
+    SetAnsiCodePage(1251);
+    std::string text;
+    while (text.size() < (1u << 20)) text += SampleText();
+    const std::string result = Utf8ToCodePage(text);
+    EXPECT_EQ(result, Reference(text));
+    EXPECT_LT(result.capacity(), result.size() + result.size() / 8);
+}
+
+}  // namespace
