@@ -1,0 +1,28 @@
+#include "Utf8Kernels.h"
+
+namespace utf8_kernels {
+
+KernelList RunnableKernels() {
+    KernelList list{{{"plain", EncodePlain, DecodePlain}}, 1};
+#if defined(__x86_64__)
+    list.items[list.count++] = {"sse2", EncodeSse2, DecodeSse2};
+    // The AVX2 kernels use POPCNT too, which no processor with AVX2 lacks.
+    if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
+        list.items[list.count++] = {"avx2", EncodeAvx2, DecodeAvx2};
+        if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) {
+            list.items[list.count++] = {"avx512", EncodeAvx512, DecodeAvx512};
+        }
+    }
+#endif
+    return list;
+}
+
+const Kernels& Chosen() {
+    static const Kernels chosen = [] {
+        const KernelList list = RunnableKernels();
+        return list.items[list.count - 1];
+    }();
+    return chosen;
+}
+
+}  // namespace utf8_kernels

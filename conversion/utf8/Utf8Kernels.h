@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+
+// The UTF-8 kernels of each instruction set, for the encoder, the decoder and their tests.
+// Every kernel has the contract of utf8_detail::EncodeUnits or utf8_detail::DecodeBytes and
+// gives the plain kernel's result for every input.
+namespace utf8_kernels {
+
+inline constexpr std::ptrdiff_t kMalformed = -1;
+
+using EncodeKernel = std::size_t (*)(unsigned char* dest, std::size_t room, const char16_t* source,
+                                     std::size_t units);
+using DecodeKernel = std::ptrdiff_t (*)(char16_t* dest, std::size_t limit, const unsigned char* source,
+                                        std::size_t bytes);
+
+struct Kernels {
+    const char* name;
+    EncodeKernel encode;
+    DecodeKernel decode;
+};
+
+std::size_t EncodePlain(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units);
+std::ptrdiff_t DecodePlain(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes);
+
+#if defined(__x86_64__)
+std::size_t EncodeSse2(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units);
+std::ptrdiff_t DecodeSse2(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes);
+std::size_t EncodeAvx2(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units);
+std::ptrdiff_t DecodeAvx2(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes);
+std::size_t EncodeAvx512(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units);
+std::ptrdiff_t DecodeAvx512(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes);
+#endif
+
+// Every variant this processor can run, plain first.
+struct KernelList {
+    Kernels items[4];
+    std::size_t count;
+};
+KernelList RunnableKernels();
+
+// The fastest runnable variant, chosen once per process.
+const Kernels& Chosen();
+
+}  // namespace utf8_kernels
