@@ -20,10 +20,12 @@ std::size_t ConvertSse2(const Utf8Forms& forms, const unsigned char* source, std
             i += 16;
             continue;
         }
+        // The ASCII before the first upper byte is kept, the rest of the block through its last
+        // upper byte goes by the table.
+        const std::size_t end = i + static_cast<unsigned>(31 - __builtin_clz(upper)) + 1;
         const auto ascii = static_cast<unsigned>(__builtin_ctz(upper));
         out += ascii;
-        i += ascii;
-        out = PutForm(forms, source[i++], out);
+        for (i += ascii; i < end; ++i) out = PutForm(forms, source[i], out);
     }
     for (; i < count; ++i) out = PutForm(forms, source[i], out);
     return static_cast<std::size_t>(out - dest);
