@@ -2,7 +2,10 @@
 // processor, whichever kernel the dispatcher would pick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +14,13 @@
 #include "CodePageTable.h"
 #include "TextConversion.h"
 #include "Utf8ToPageKernels.h"
+
+namespace backward {
+
+// Names the kernel in test names and failures instead of dumping its bytes.
+void PrintTo(const KernelInfo& info, std::ostream* out) { *out << info.name; }
+
+}  // namespace backward
 
 namespace {
 
@@ -209,6 +219,23 @@ TEST_P(EachKernel, MatchesTheReferenceOnLongRandomTexts) {
         }
         if (round % 3 == 0 && !text.empty()) text[random() % text.size()] = static_cast<char>(random());
         EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+    }
+}
+
+// From a block of exactly the input's size, so that a read past its end is a fault the address
+// sanitizer reports, where a string's own terminator would hide it.
+TEST_P(EachKernel, ReadsNothingPastTheEndOfACutText) {
+    const CodePageTable& page = Page(1251);
+    const unsigned char* table = backward::ToPageTable(page);
+    const std::string sound = SampleText() + SampleText();
+    for (std::size_t size = 1; size <= sound.size(); ++size) {
+        const std::string cut = sound.substr(0, size);
+        const std::unique_ptr<unsigned char[]> exact(new unsigned char[size]);
+        std::copy(cut.begin(), cut.end(), exact.get());
+        std::vector<char> out(size + backward::kSlack);
+        const std::ptrdiff_t written = GetParam().kernel(exact.get(), size, out.data(), table);
+        const std::string got = written < 0 ? std::string() : std::string(out.data(), static_cast<std::size_t>(written));
+        ASSERT_EQ(Hex(got), Hex(Reference(cut))) << GetParam().name << " size " << size;
     }
 }
 
