@@ -23,16 +23,19 @@ std::ptrdiff_t DecodeAvx512(char16_t* dest, std::size_t limit, const unsigned ch
             i += 64;
             continue;
         }
-        // One window; 64 bytes left give its sequences their three bytes.
-        const std::size_t used = DecodeWindow(source + i, dest + written, written);
-        if (used != 0) {
-            i += used;
-            continue;
-        }
-        for (const std::size_t end = i + 16; i < end; ++written) {
-            const std::size_t length = DecodeSequence(source + i, dest[written]);
-            if (length == 0) return kMalformed;
-            i += length;
+        // Not all ASCII: windows through these 64 bytes, as the AVX2 kernel takes them, each with
+        // the 32 bytes behind it that give its sequences their three bytes.
+        for (const std::size_t end = i + 64; i < end && bytes - i >= 32 && limit - written >= 32;) {
+            const std::size_t used = DecodeWindow(source + i, dest + written, written);
+            if (used != 0) {
+                i += used;
+                continue;
+            }
+            for (const std::size_t windowEnd = i + 16; i < windowEnd; ++written) {
+                const std::size_t length = DecodeSequence(source + i, dest[written]);
+                if (length == 0) return kMalformed;
+                i += length;
+            }
         }
     }
     const std::ptrdiff_t rest = DecodeAvx2(dest + written, limit - written, source + i, bytes - i);

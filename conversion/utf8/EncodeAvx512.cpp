@@ -15,7 +15,8 @@ std::size_t EncodeAvx512(unsigned char* dest, std::size_t room, const char16_t* 
     const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
     std::size_t i = 0;
     std::size_t written = 0;
-    while (units - i >= 64 && room - written >= 192) {
+    // 196 bytes of room: three blocks of sixteen at 48 bytes and the widest stores of a fourth.
+    while (units - i >= 64 && room - written >= 196) {
         const __m512i a = _mm512_loadu_si512(source + i);
         const __m512i b = _mm512_loadu_si512(source + i + 32);
         if (_mm512_test_epi16_mask(_mm512_or_si512(a, b), notAscii) == 0) {
@@ -24,15 +25,10 @@ std::size_t EncodeAvx512(unsigned char* dest, std::size_t room, const char16_t* 
             i += 64;
             continue;
         }
-        // Up to the first unit that is not ASCII, then that block of sixteen.
+        // Not all ASCII: all four blocks of sixteen as the AVX2 kernel takes them, so text that is
+        // seldom 64 units of ASCII pays one test per 64 units and nothing more.
         for (int block = 0; block < 4; ++block, i += 16) {
-            const __m256i u = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
-            const std::size_t n = EncodeSixteen(u, dest + written);
-            written += n;
-            if (n != 16) {
-                i += 16;
-                break;
-            }
+            written += EncodeSixteen(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)), dest + written);
         }
     }
     return written + EncodeAvx2(dest + written, room - written, source + i, units - i);
