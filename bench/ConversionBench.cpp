@@ -1,16 +1,22 @@
 // Throughput of the four conversions beside glibc's iconv and ICU doing the same job on the same
-// input in the same run. Prints bytes per second and, at the end, each ratio to the faster peer.
+// input in the same run. Prints Google Benchmark's rows and, at the end, each ratio to the faster
+// peer from a pass of its own that takes turns between Tarnix and its peers.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <regex>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "TextConversion.h"
@@ -28,11 +34,17 @@ const std::string kRussian =
 const std::string kMixed =
     "Price \xAB\xF6\xE5\xED\xE0\xBB: 100 \x88 \x97 \xB9 7, \x93quoted\x94 \xE8 \xF2\xE5\xEA\xF1\xF2. ";
 
+// The ratio pass: each contender runs batches of about kBatchSeconds, taking turns with its peers,
+// kRounds times; its best batch counts. Short batches taken in turn see the same machine, and the
+// best of many is the one that was least disturbed.
+constexpr double kBatchSeconds = 0.002;
+constexpr int kRounds = 30;
+
 std::string Repeat(const std::string& sample, std::size_t size) {
     std::string out;
     while (out.size() < size) out += sample;
     out.resize(size);
-    // Never end inside nothing in particular: single-byte text can be cut anywhere.
+    // Single-byte text can be cut anywhere.
     return out;
 }
 
@@ -42,12 +54,16 @@ public:
         if (handle_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open");
     }
     ~Iconv() { iconv_close(handle_); }
-    std::size_t Convert(const void* source, std::size_t bytes, char* dest, std::size_t room) {
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    // What it wrote; it stops early on a byte it cannot convert, which the start-up check catches.
+    std::string_view Convert(const void* source, std::size_t bytes, char* dest, std::size_t room) {
         iconv(handle_, nullptr, nullptr, nullptr, nullptr);
         char* in = const_cast<char*>(static_cast<const char*>(source));
         char* out = dest;
         iconv(handle_, &in, &bytes, &out, &room);
-        return static_cast<std::size_t>(out - dest);
+        return {dest, static_cast<std::size_t>(out - dest)};
     }
 
 private:
@@ -63,33 +79,150 @@ UConverter* OpenIcu(const char* name) {
 
 struct Input {
     std::string name;
-    std::string ansi;      // windows-1251
+    std::string ansi;  // windows-1251
     std::string utf8;
     std::u16string utf16;
 };
 
-std::map<std::string, double> throughput;  // benchmark name -> bytes per second
+std::string_view Bytes(const std::string& text) { return text; }
+std::string_view Bytes(const std::u16string& text) {
+    return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
+}
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions, the best one counts: on a busy machine the slow ones measure the machine.
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Aggregate) continue;
-            auto it = run.counters.find("bytes_per_second");
-            if (it == run.counters.end()) continue;
-            double& best = throughput[run.benchmark_name()];
-            best = std::max(best, it->second.value);
-        }
-    }
+// One way of doing a row's job; `run` returns what it produced, as bytes.
+struct Contender {
+    std::string name;  // "tarnix", "iconv", "icu" or "memcpy"
+    std::function<std::string_view()> run;
 };
 
-void Register(const std::string& name, std::size_t bytes, std::function<void()> body) {
-    benchmark::RegisterBenchmark(name.c_str(), [bytes, body](benchmark::State& state) {
-        for (auto _ : state) body();
-        state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    });
+// One routine on one input: "CodePageToUtf8/russian/4096".
+struct Row {
+    std::string stem;
+    std::size_t bytes;     // of input, for throughput
+    std::string expected;  // what every contender must produce, as bytes
+    std::vector<Contender> contenders;
+};
+
+// The peers write here; Tarnix's results are its own strings.
+std::vector<char> peerBytes(8 << 20);
+std::vector<UChar> peerUnits(4 << 20);
+std::vector<UChar> icuPivot(1 << 15);
+
+std::string_view IcuConvert(UConverter* to, UConverter* from, const std::string& source) {
+    UErrorCode status = U_ZERO_ERROR;
+    const char* in = source.data();
+    char* o = peerBytes.data();
+    UChar* pivotStart = icuPivot.data();
+    UChar* pivotSource = pivotStart;
+    UChar* pivotTarget = pivotStart;
+    ucnv_convertEx(to, from, &o, peerBytes.data() + peerBytes.size(), &in, source.data() + source.size(), pivotStart,
+                   &pivotSource, &pivotTarget, pivotStart + icuPivot.size(), true, true, &status);
+    return {peerBytes.data(), U_SUCCESS(status) ? static_cast<std::size_t>(o - peerBytes.data()) : 0};
+}
+
+std::string_view IcuEncode(const std::u16string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strToUTF8(peerBytes.data(), static_cast<int32_t>(peerBytes.size()), &length,
+                reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
+    return {peerBytes.data(), U_SUCCESS(status) ? static_cast<std::size_t>(length) : 0};
+}
+
+std::string_view IcuDecode(const std::string& bytes) {
+    UErrorCode status = U_ZERO_ERROR;
+    int32_t length = 0;
+    u_strFromUTF8(peerUnits.data(), static_cast<int32_t>(peerUnits.size()), &length, bytes.data(),
+                  static_cast<int32_t>(bytes.size()), &status);
+    return {reinterpret_cast<const char*>(peerUnits.data()), U_SUCCESS(status) ? static_cast<std::size_t>(length) * 2 : 0};
+}
+
+// A contender whose result is not the row's would make any ratio meaningless: a peer that stops
+// at the first byte it cannot map is fast, and so is a wrong kernel.
+void CheckOutputs(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        for (const Contender& contender : row.contenders) {
+            if (contender.run() != row.expected) {
+                std::fprintf(stderr, "%s/%s gives a different result; no ratio is meaningful\n", row.stem.c_str(),
+                             contender.name.c_str());
+                std::exit(1);
+            }
+        }
+    }
+}
+
+void RegisterWithGoogleBenchmark(const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        for (const Contender& contender : row.contenders) {
+            const std::size_t bytes = row.bytes;
+            const std::function<std::string_view()>* run = &contender.run;
+            benchmark::RegisterBenchmark((row.stem + "/" + contender.name).c_str(), [bytes, run](benchmark::State& state) {
+                for (auto _ : state) benchmark::DoNotOptimize((*run)());
+                state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+            });
+        }
+    }
+}
+
+// Google Benchmark's own filter, read before it takes its flags away, so that a filtered run
+// does not spend time on ratios nobody asked for. A row is measured when any of its contenders
+// would run, and then with all of them, since the ratio needs its peers.
+class Filter {
+public:
+    Filter(int argc, char** argv) {
+        std::string pattern = ".";
+        const std::string flag = "--benchmark_filter=";
+        for (int i = 1; i < argc; ++i)
+            if (std::string_view(argv[i]).starts_with(flag)) pattern = argv[i] + flag.size();
+        if (pattern.starts_with('-')) {
+            negated_ = true;
+            pattern.erase(0, 1);
+        }
+        if (pattern.empty() || pattern == "all") pattern = ".";
+        pattern_ = std::regex(pattern);
+    }
+
+    bool Selects(const Row& row) const {
+        return std::any_of(row.contenders.begin(), row.contenders.end(), [&](const Contender& contender) {
+            return std::regex_search(row.stem + "/" + contender.name, pattern_) != negated_;
+        });
+    }
+
+private:
+    std::regex pattern_;
+    bool negated_ = false;
+};
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsFor(const Contender& contender, std::size_t iterations) {
+    const auto start = Clock::now();
+    for (std::size_t i = 0; i < iterations; ++i) benchmark::DoNotOptimize(contender.run());
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+std::size_t IterationsPerBatch(const Contender& contender) {
+    for (std::size_t iterations = 1;; iterations *= 4) {
+        const double seconds = SecondsFor(contender, iterations);
+        if (seconds >= kBatchSeconds / 4)
+            return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(iterations) * kBatchSeconds / seconds));
+    }
+}
+
+// Best bytes per second of each contender of a row, keyed "stem/name".
+void MeasureInTurns(const Row& row, std::map<std::string, double>& best) {
+    const std::size_t count = row.contenders.size();
+    std::vector<std::size_t> iterations(count);
+    for (std::size_t i = 0; i < count; ++i) iterations[i] = IterationsPerBatch(row.contenders[i]);
+    for (int round = 0; round < kRounds; ++round) {
+        // Each takes its turn first in some rounds, so none always follows the same one.
+        for (std::size_t k = 0; k < count; ++k) {
+            const std::size_t i = (k + static_cast<std::size_t>(round)) % count;
+            const double seconds = SecondsFor(row.contenders[i], iterations[i]);
+            const double rate = static_cast<double>(row.bytes * iterations[i]) / seconds;
+            double& kept = best[row.stem + "/" + row.contenders[i].name];
+            kept = std::max(kept, rate);
+        }
+    }
 }
 
 }  // namespace
@@ -100,77 +233,66 @@ int main(int argc, char** argv) {
     static Iconv iconvEncode("UTF-8", "UTF-16LE"), iconvDecode("UTF-16LE", "UTF-8");
     static UConverter* icuUtf8 = OpenIcu("UTF-8");
     static UConverter* icuAnsi = OpenIcu("windows-1251");
-    static std::vector<char> out(8 << 20);
-    static std::vector<UChar> wide(4 << 20);
-    static std::vector<char> pivot(1 << 16);
 
+    const std::size_t sizes[] = {64, 4096, std::size_t{1} << 20};
     static std::vector<Input> inputs;
-    for (std::size_t size : {std::size_t{64}, std::size_t{4096}, std::size_t{1} << 20}) {
+    for (std::size_t size : sizes) {
         for (const auto& [label, sample] : {std::pair{"english", &kEnglish}, {"russian", &kRussian}, {"mixed", &kMixed}}) {
             Input input;
             input.name = std::string(label) + "/" + std::to_string(size);
             input.ansi = Repeat(*sample, size);
+            // The composition is the meaning of the routines, whatever kernel runs them.
             input.utf16 = CodePageToUtf16(input.ansi);
             input.utf8 = EncodeUtf8(input.utf16);
             inputs.push_back(std::move(input));
         }
     }
 
-    auto icuConvert = [](UConverter* to, UConverter* from, const std::string& source) {
-        UErrorCode status = U_ZERO_ERROR;
-        const char* in = source.data();
-        char* o = out.data();
-        UChar* pivotStart = reinterpret_cast<UChar*>(pivot.data());
-        UChar* pivotSource = pivotStart;
-        UChar* pivotTarget = pivotStart;
-        ucnv_convertEx(to, from, &o, out.data() + out.size(), &in, source.data() + source.size(), pivotStart,
-                       &pivotSource, &pivotTarget, pivotStart + pivot.size() / sizeof(UChar), true, true, &status);
-        benchmark::DoNotOptimize(o);
-    };
-
+    static std::vector<Row> rows;
+    for (std::size_t size : sizes) {
+        // ASCII text can go no faster than a copy of its bytes.
+        const Input* ascii = &inputs[0];
+        for (const Input& in : inputs)
+            if (in.name == "english/" + std::to_string(size)) ascii = &in;
+        rows.push_back({"memcpy/" + std::to_string(size), size, ascii->ansi, {{"memcpy", [ascii] {
+                            std::memcpy(peerBytes.data(), ascii->ansi.data(), ascii->ansi.size());
+                            benchmark::ClobberMemory();
+                            return std::string_view(peerBytes.data(), ascii->ansi.size());
+                        }}}});
+    }
     for (const Input& in : inputs) {
         const Input* p = &in;
-        Register("CodePageToUtf8/" + in.name + "/tarnix", in.ansi.size(), [p] { benchmark::DoNotOptimize(CodePageToUtf8(p->ansi)); });
-        Register("CodePageToUtf8/" + in.name + "/iconv", in.ansi.size(), [p] {
-            benchmark::DoNotOptimize(iconvToUtf8.Convert(p->ansi.data(), p->ansi.size(), out.data(), out.size()));
-        });
-        Register("CodePageToUtf8/" + in.name + "/icu", in.ansi.size(), [p, icuConvert] { icuConvert(icuUtf8, icuAnsi, p->ansi); });
-
-        Register("Utf8ToCodePage/" + in.name + "/tarnix", in.utf8.size(), [p] { benchmark::DoNotOptimize(Utf8ToCodePage(p->utf8)); });
-        Register("Utf8ToCodePage/" + in.name + "/iconv", in.utf8.size(), [p] {
-            benchmark::DoNotOptimize(iconvFromUtf8.Convert(p->utf8.data(), p->utf8.size(), out.data(), out.size()));
-        });
-        Register("Utf8ToCodePage/" + in.name + "/icu", in.utf8.size(), [p, icuConvert] { icuConvert(icuAnsi, icuUtf8, p->utf8); });
-
-        const std::size_t units = in.utf16.size() * 2;
-        Register("EncodeUtf8/" + in.name + "/tarnix", units, [p] { benchmark::DoNotOptimize(EncodeUtf8(p->utf16)); });
-        Register("EncodeUtf8/" + in.name + "/iconv", units, [p] {
-            benchmark::DoNotOptimize(iconvEncode.Convert(p->utf16.data(), p->utf16.size() * 2, out.data(), out.size()));
-        });
-        Register("EncodeUtf8/" + in.name + "/icu", units, [p] {
-            UErrorCode status = U_ZERO_ERROR;
-            int32_t length = 0;
-            u_strToUTF8(out.data(), static_cast<int32_t>(out.size()), &length,
-                        reinterpret_cast<const UChar*>(p->utf16.data()), static_cast<int32_t>(p->utf16.size()), &status);
-            benchmark::DoNotOptimize(length);
-        });
-
-        Register("DecodeUtf8/" + in.name + "/tarnix", in.utf8.size(), [p] { benchmark::DoNotOptimize(DecodeUtf8(p->utf8)); });
-        Register("DecodeUtf8/" + in.name + "/iconv", in.utf8.size(), [p] {
-            benchmark::DoNotOptimize(iconvDecode.Convert(p->utf8.data(), p->utf8.size(), out.data(), out.size()));
-        });
-        Register("DecodeUtf8/" + in.name + "/icu", in.utf8.size(), [p] {
-            UErrorCode status = U_ZERO_ERROR;
-            int32_t length = 0;
-            u_strFromUTF8(wide.data(), static_cast<int32_t>(wide.size()), &length, p->utf8.data(),
-                          static_cast<int32_t>(p->utf8.size()), &status);
-            benchmark::DoNotOptimize(length);
-        });
+        rows.push_back({"CodePageToUtf8/" + in.name, in.ansi.size(), in.utf8,
+                        {{"tarnix", [p, r = std::string()]() mutable { return Bytes(r = CodePageToUtf8(p->ansi)); }},
+                         {"iconv", [p] { return iconvToUtf8.Convert(p->ansi.data(), p->ansi.size(), peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p] { return IcuConvert(icuUtf8, icuAnsi, p->ansi); }}}});
+        rows.push_back({"Utf8ToCodePage/" + in.name, in.utf8.size(), in.ansi,
+                        {{"tarnix", [p, r = std::string()]() mutable { return Bytes(r = Utf8ToCodePage(p->utf8)); }},
+                         {"iconv", [p] { return iconvFromUtf8.Convert(p->utf8.data(), p->utf8.size(), peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p] { return IcuConvert(icuAnsi, icuUtf8, p->utf8); }}}});
+        rows.push_back({"EncodeUtf8/" + in.name, in.utf16.size() * 2, in.utf8,
+                        {{"tarnix", [p, r = std::string()]() mutable { return Bytes(r = EncodeUtf8(p->utf16)); }},
+                         {"iconv", [p] { return iconvEncode.Convert(p->utf16.data(), p->utf16.size() * 2, peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p] { return IcuEncode(p->utf16); }}}});
+        rows.push_back({"DecodeUtf8/" + in.name, in.utf8.size(), std::string(Bytes(in.utf16)),
+                        {{"tarnix", [p, r = std::u16string()]() mutable { return Bytes(r = DecodeUtf8(p->utf8)); }},
+                         {"iconv", [p] { return iconvDecode.Convert(p->utf8.data(), p->utf8.size(), peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p] { return IcuDecode(p->utf8); }}}});
     }
+    CheckOutputs(rows);
 
+    const Filter filter(argc, argv);
+    RegisterWithGoogleBenchmark(rows);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::RunSpecifiedBenchmarks();
+
+    std::map<std::string, double> throughput;  // "stem/name" -> best bytes per second
+    for (const Row& row : rows)
+        if (filter.Selects(row)) MeasureInTurns(row, throughput);
+
+    std::printf("\nCeiling for ASCII text, a copy of its bytes:\n");
+    for (const auto& [name, rate] : throughput)
+        if (name.starts_with("memcpy/")) std::printf("  %-32s          (%.0f MB/s)\n", name.substr(0, name.rfind('/')).c_str(), rate / 1e6);
 
     std::printf("\nTarnix throughput / the faster of iconv and ICU:\n");
     for (const auto& [name, ours] : throughput) {

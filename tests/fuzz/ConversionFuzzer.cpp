@@ -53,6 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::u16string text = DecodeUtf8(bytes);
     if (IsStrictShortUtf8(bytes)) Require(EncodeUtf8(text) == bytes);
 
+    // The two routines give exactly what their composition through UTF-16 gives, whatever kernel
+    // is behind them. Here on any bytes, mostly malformed, or well-formed where the fuzzer found
+    // its way to them.
+    Require(Utf8ToCodePage(bytes) == Utf16ToCodePage(text));
+
     // The buffer routine agrees with the string routine, from an unterminated exact copy.
     auto block = std::make_unique<char[]>(bytes.size() + 1);
     std::copy(bytes.begin(), bytes.end(), block.get());
@@ -66,9 +71,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::u16string wide(bytes.size() / 2, u'\0');
     for (std::size_t i = 0; i < wide.size(); ++i)
         wide[i] = static_cast<char16_t>(data[1 + 2 * i] | (data[2 + 2 * i] << 8));
-    Require(DecodeUtf8(EncodeUtf8(wide)) == wide);
+    const std::string encoded = EncodeUtf8(wide);
+    Require(DecodeUtf8(encoded) == wide);
 
-    // Code page: every byte string converts to UTF-8 and back unchanged.
-    Require(Utf8ToCodePage(CodePageToUtf8(bytes)) == bytes);
+    // Well-formed UTF-8 of arbitrary units, most of which the page lacks: the backward routine
+    // against its composition on text that decodes, unmappable units and surrogates included.
+    Require(Utf8ToCodePage(encoded) == Utf16ToCodePage(wide));
+
+    // Code page: the forward routine against its composition, and every byte string converts to
+    // UTF-8 and back unchanged.
+    const std::string forward = CodePageToUtf8(bytes);
+    Require(forward == EncodeUtf8(CodePageToUtf16(bytes)));
+    Require(Utf8ToCodePage(forward) == bytes);
     return 0;
 }
