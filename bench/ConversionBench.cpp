@@ -17,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "TextConversion.h"
@@ -37,8 +38,8 @@ const std::string kMixed =
 // The ratio pass: each contender runs batches of about kBatchSeconds, taking turns with its peers,
 // kRounds times; its best batch counts. Short batches taken in turn see the same machine, and the
 // best of many is the one that was least disturbed.
-constexpr double kBatchSeconds = 0.002;
-constexpr int kRounds = 30;
+constexpr double kBatchSeconds = 0.001;
+constexpr int kRounds = 50;
 
 std::string Repeat(const std::string& sample, std::size_t size) {
     std::string out;
@@ -208,21 +209,34 @@ std::size_t IterationsPerBatch(const Contender& contender) {
     }
 }
 
-// Best bytes per second of each contender of a row, keyed "stem/name".
-void MeasureInTurns(const Row& row, std::map<std::string, double>& best) {
-    const std::size_t count = row.contenders.size();
-    std::vector<std::size_t> iterations(count);
-    for (std::size_t i = 0; i < count; ++i) iterations[i] = IterationsPerBatch(row.contenders[i]);
+// Best bytes per second of each contender, keyed "stem/name". Rounds go over all the rows, so
+// that each contender's batches are spread over the whole pass: a spell in which the machine is
+// busy for longer than a row takes then hurts one round, not all of one row's.
+std::map<std::string, double> MeasureInTurns(const std::vector<const Row*>& rows) {
+    std::vector<std::vector<std::size_t>> iterations;
+    for (const Row* row : rows) {
+        iterations.emplace_back();
+        for (const Contender& contender : row->contenders) iterations.back().push_back(IterationsPerBatch(contender));
+    }
+    std::map<std::string, double> best;
     for (int round = 0; round < kRounds; ++round) {
-        // Each takes its turn first in some rounds, so none always follows the same one.
-        for (std::size_t k = 0; k < count; ++k) {
-            const std::size_t i = (k + static_cast<std::size_t>(round)) % count;
-            const double seconds = SecondsFor(row.contenders[i], iterations[i]);
-            const double rate = static_cast<double>(row.bytes * iterations[i]) / seconds;
-            double& kept = best[row.stem + "/" + row.contenders[i].name];
-            kept = std::max(kept, rate);
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            const Row& row = *rows[r];
+            const std::size_t count = row.contenders.size();
+            // Each takes its turn first in some rounds, so none always follows the same one.
+            for (std::size_t k = 0; k < count; ++k) {
+                const std::size_t i = (k + static_cast<std::size_t>(round)) % count;
+                const Contender& contender = row.contenders[i];
+                // Untimed, to bring the input back into the cache the other rows took.
+                benchmark::DoNotOptimize(contender.run());
+                const double seconds = SecondsFor(contender, iterations[r][i]);
+                const double rate = static_cast<double>(row.bytes * iterations[r][i]) / seconds;
+                double& kept = best[row.stem + "/" + contender.name];
+                kept = std::max(kept, rate);
+            }
         }
     }
+    return best;
 }
 
 }  // namespace
@@ -286,13 +300,17 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
 
-    std::map<std::string, double> throughput;  // "stem/name" -> best bytes per second
+    std::vector<const Row*> selected;
     for (const Row& row : rows)
-        if (filter.Selects(row)) MeasureInTurns(row, throughput);
+        if (filter.Selects(row)) selected.push_back(&row);
+    std::map<std::string, double> throughput = MeasureInTurns(selected);  // "stem/name" -> bytes/s
 
-    std::printf("\nCeiling for ASCII text, a copy of its bytes:\n");
-    for (const auto& [name, rate] : throughput)
-        if (name.starts_with("memcpy/")) std::printf("  %-32s          (%.0f MB/s)\n", name.substr(0, name.rfind('/')).c_str(), rate / 1e6);
+    bool ceilingShown = false;
+    for (const auto& [name, rate] : throughput) {
+        if (!name.starts_with("memcpy/")) continue;
+        if (!std::exchange(ceilingShown, true)) std::printf("\nCeiling for ASCII text, a copy of its bytes:\n");
+        std::printf("  %-32s          (%.0f MB/s)\n", name.substr(0, name.rfind('/')).c_str(), rate / 1e6);
+    }
 
     std::printf("\nTarnix throughput / the faster of iconv and ICU:\n");
     for (const auto& [name, ours] : throughput) {
