@@ -24,9 +24,17 @@ std::uint32_t Utf16UnitsToUtf8(char* dest, std::uint32_t destCapacity, const cha
 std::string EncodeUtf8(const std::u16string& text) {
     if (text.empty()) return {};
     // Three bytes per unit is the worst case, so the kernel never stops early. The room is left
-    // unset, and the string is made once at the length written.
+    // unset, and the string is made once at the length written. A short text's room sits on the
+    // stack: the heap allocation cost more than the conversion there, while a long text's cost
+    // is the copy either way.
     const std::size_t room = 3 * text.size();
-    const std::unique_ptr<unsigned char[]> scratch(new unsigned char[room]);
-    const std::size_t written = utf8_detail::EncodeUnits(scratch.get(), room, text.data(), text.size());
-    return std::string(reinterpret_cast<const char*>(scratch.get()), written);
+    unsigned char onStack[16384];
+    std::unique_ptr<unsigned char[]> onHeap;
+    unsigned char* scratch = onStack;
+    if (room > sizeof onStack) {
+        onHeap.reset(new unsigned char[room]);
+        scratch = onHeap.get();
+    }
+    const std::size_t written = utf8_detail::EncodeUnits(scratch, room, text.data(), text.size());
+    return std::string(reinterpret_cast<const char*>(scratch), written);
 }

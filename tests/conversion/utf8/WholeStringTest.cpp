@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../../TestText.h"
+#include "../Utf8Reference.h"
+#include "Utf8Decoder.h"
+#include "Utf8Encoder.h"
+
+using test_text::Hex;
+
+namespace {
+
+// Short texts are converted through room on the stack, long ones through the heap; lengths
+// either side of the switch, of one-, two- and three-byte units, must give the plain result.
+const char16_t kUnits[] = {u'a', u'\u0436', u'\u20AC', u'\xD800'};
+
+std::u16string Text(char16_t unit, std::size_t length) {
+    std::u16string text(length, unit);
+    text.front() = u'\u0436';
+    text.back() = u'\u20AC';
+    return text;
+}
+
+TEST(WholeString, EncodeAcrossTheRoomSwitch) {
+    for (char16_t unit : kUnits) {
+        for (std::size_t length = 5458; length <= 5466; ++length) {
+            const std::u16string text = Text(unit, length);
+            EXPECT_EQ(Hex(EncodeUtf8(text)), Hex(reference::Encode(text))) << length;
+        }
+    }
+}
+
+TEST(WholeString, DecodeAcrossTheRoomSwitch) {
+    for (char16_t unit : kUnits) {
+        for (std::size_t bytes = 8186; bytes <= 8198; ++bytes) {
+            // Cut to `bytes`, which may leave a sequence short: then the result must be empty.
+            const std::string utf8 = reference::Encode(Text(unit, bytes)).substr(0, bytes);
+            std::u16string expected;
+            if (!reference::Decode(utf8, expected)) expected.clear();
+            EXPECT_EQ(Hex(DecodeUtf8(utf8)), Hex(expected)) << bytes;
+        }
+    }
+}
+
+// The worst-case room is the converter's own: a result keeps no more than it holds.
+TEST(WholeString, ResultKeepsNoSpareRoom) {
+    for (std::size_t length : {100u, 5000u, 1u << 20}) {
+        const std::string ascii = EncodeUtf8(std::u16string(length, u'a'));
+        EXPECT_LE(ascii.capacity(), ascii.size() + 16) << length;
+        const std::u16string decoded = DecodeUtf8(EncodeUtf8(std::u16string(length, u'\u20AC')));
+        EXPECT_LE(decoded.capacity(), decoded.size() + 16) << length;
+    }
+}
+
+}  // namespace
