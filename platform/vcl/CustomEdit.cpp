@@ -220,17 +220,21 @@ void TCustomEdit::cursorBackward(bool mark, int steps) { cursorForward(mark, -st
 void TCustomEdit::cursorWordForward(bool mark) { MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), mark); }
 void TCustomEdit::cursorWordBackward(bool mark) { MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), mark); }
 
+// The short stretch around a position that steps and words are found in.
+TTextStretch TCustomEdit::StretchAround(std::size_t position) const {
+    const std::size_t from = position > kStepReach ? position - kStepReach : 0;
+    return TTextStretch(text_, from, position + kStepReach, font(), TextDirection());
+}
+
 // A step by character (with its marks) or by word, found in a short stretch around the position;
 // a word longer than the stretch is crossed in pieces.
 std::size_t TCustomEdit::Step(std::size_t position, bool forward, QTextLayout::CursorMode mode) const {
-    const std::size_t from = position > kStepReach ? position - kStepReach : 0;
-    const TTextStretch stretch(text_, from, position + kStepReach, font(), TextDirection());
+    const TTextStretch stretch = StretchAround(position);
     return forward ? stretch.Next(position, mode) : stretch.Previous(position, mode);
 }
 
 void TCustomEdit::SelectWordAt(std::size_t position) {
-    const std::size_t from = position > kStepReach ? position - kStepReach : 0;
-    const TTextStretch stretch(text_, from, position + kStepReach, font(), TextDirection());
+    const TTextStretch stretch = StretchAround(position);
     const std::size_t next = std::min(position + 1, text_.size());
     const std::size_t start = stretch.Previous(next, QTextLayout::SkipWords);
     std::size_t end = stretch.Next(start, QTextLayout::SkipWords);

@@ -130,6 +130,7 @@ private:
     bool IsKeyOfOurs(QKeyEvent* event) const;
     void SelectWordAt(std::size_t position);
     void StartDrag();
+    TTextStretch StretchAround(std::size_t position) const;
     std::size_t Step(std::size_t position, bool forward, QTextLayout::CursorMode mode) const;
 
     Qt::LayoutDirection TextDirection() const;

@@ -72,19 +72,11 @@ convert "$artifacts/screen.png" -crop $((435 + fl + fr))x$((103 + ft + fb))+$((c
 
 # The window carries the program's icon: the PNG itself, not an empty or stand-in property. The
 # property holds width, height and ARGB pixels for each icon; the first one is compared.
-icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n')
+icon=$(window_icon "$window")
 check "the window has an icon" "yes" "$([ -n "$icon" ] && echo yes || echo "no: $(xprop -id "$window" _NET_WM_ICON)")"
 read -r icon_width icon_height < <(head -n 2 <<<"$icon" | paste -sd ' ')
 check "icon size is the PNG's" "$(identify -format '%w %h' "$icon_png")" "${icon_width:-} ${icon_height:-}"
-# Qt takes the pixels through premultiplied alpha, so the colours of nearly transparent pixels
-# may differ a little.
-icon_pixels() { tail -n +3 <<<"$icon" | head -n $((${icon_width:-0} * ${icon_height:-0})); }
-mismatches=$(paste <(icon_pixels) <(convert "$icon_png" -depth 8 rgba:- | od -An -v -tu1 -w4) | awk '
-  function off(x, y) { return x > y ? x - y : y - x }
-  NF != 5 { bad++; next }
-  { a = int($1 / 16777216); r = int($1 / 65536) % 256; g = int($1 / 256) % 256; b = $1 % 256
-    if (off(a, $5) > 2 || ($5 >= 64 && (off(r, $2) > 4 || off(g, $3) > 4 || off(b, $4) > 4))) bad++ }
-  END { print bad + 0 }')
+mismatches=$(icon_pixels_differing "$icon" "$icon_png")
 check "icon pixels that differ from the PNG" "0" "$mismatches"
 
 # The window is fixed in size: the window manager gets equal minimum and maximum sizes, and no

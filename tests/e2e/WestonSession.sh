@@ -4,7 +4,7 @@
 # lives in a runtime folder of this run's own.
 # start_weston_session LOG_DIR exports DISPLAY, XDG_RUNTIME_DIR and WAYLAND_DISPLAY and returns
 # once weston's shell is up; stop_weston_session ends both (call it from the caller's EXIT trap).
-source "$(dirname "${BASH_SOURCE[0]}")/PollUntil.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/XSession.sh"
 
 weston_session_pids=()
 weston_runtime_dir=""
@@ -14,6 +14,7 @@ stop_weston_session() {
   for pid in "${weston_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${weston_session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   weston_session_pids=()
+  stop_x_session
   [ -n "$weston_runtime_dir" ] && rm -rf "$weston_runtime_dir"
   weston_runtime_dir=""
 }
@@ -22,13 +23,8 @@ scene_graph() { timeout 5 weston-debug scene-graph 2>/dev/null; }
 shell_ready() { scene_graph | grep -q 'background for output' && echo yes; }
 
 start_weston_session() {
-  local logs=$1 display_file=$1/display
-  mkdir -p "$logs"
-  rm -f "$display_file"
-  Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$display_file" 2>"$logs/xvfb.log" &
-  weston_session_pids+=($!)
-  poll_until 30 yes bash -c "[ -s '$display_file' ] && echo yes" || { echo "Xvfb did not start" >&2; return 1; }
-  export DISPLAY=":$(tr -d '\n' <"$display_file")"
+  local logs=$1
+  start_xvfb "$logs" || return 1
   weston_runtime_dir=$(mktemp -d /tmp/tarnix-weston.XXXXXX)
   chmod 700 "$weston_runtime_dir"
   export XDG_RUNTIME_DIR=$weston_runtime_dir WAYLAND_DISPLAY=tarnix-e2e

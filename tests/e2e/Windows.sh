@@ -28,3 +28,22 @@ wm_round_trip() {
   xdotool set_num_desktops "$desktops"
   poll_until 10 "$desktops" xdotool get_num_desktops || echo "openbox did not answer within 10 s" >&2
 }
+
+# window_icon WINDOW: the window's _NET_WM_ICON, one value a line: width, height, then ARGB
+# pixels, for each icon it carries; nothing when it has none.
+window_icon() { xprop -id "$1" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n'; }
+
+# icon_pixels_differing ICON PNG: how many pixels of the first icon in ICON (as window_icon
+# gives it) differ from the PNG. Qt takes the pixels through premultiplied alpha, so the colours
+# of nearly transparent pixels may differ a little.
+icon_pixels_differing() {
+  local width height
+  read -r width height < <(head -n 2 <<<"$1" | paste -sd ' ')
+  paste <(tail -n +3 <<<"$1" | head -n $((${width:-0} * ${height:-0}))) \
+        <(convert "$2" -depth 8 rgba:- | od -An -v -tu1 -w4) | awk '
+    function off(x, y) { return x > y ? x - y : y - x }
+    NF != 5 { bad++; next }
+    { a = int($1 / 16777216); r = int($1 / 65536) % 256; g = int($1 / 256) % 256; b = $1 % 256
+      if (off(a, $5) > 2 || ($5 >= 64 && (off(r, $2) > 4 || off(g, $3) > 4 || off(b, $4) > 4))) bad++ }
+    END { print bad + 0 }'
+}

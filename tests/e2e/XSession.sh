@@ -17,8 +17,9 @@ stop_x_session() {
 managed_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# *//p'; }
 nudged_clients() { xprop -root -f _E2E_NUDGE 8s -set _E2E_NUDGE 1 && managed_clients; }
 
-start_x_session() {
-  local logs=$1 display_file=$1/display probe probe_window
+# start_xvfb LOG_DIR: the X server alone, with DISPLAY exported; stop_x_session ends it.
+start_xvfb() {
+  local logs=$1 display_file=$1/display
   mkdir -p "$logs"
   rm -f "$display_file"
   # -noreset: by default the server resets when its last client leaves, as setxkbmap does here
@@ -27,6 +28,11 @@ start_x_session() {
   x_session_pids+=($!)
   poll_until 30 yes bash -c "[ -s '$display_file' ] && echo yes" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(tr -d '\n' <"$display_file")"
+}
+
+start_x_session() {
+  local logs=$1 probe probe_window
+  start_xvfb "$logs" || return 1
   setxkbmap -layout us || { echo "setxkbmap failed on $DISPLAY" >&2; return 1; }
 
   openbox >"$logs/openbox.log" 2>&1 &

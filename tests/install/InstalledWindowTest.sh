@@ -35,22 +35,14 @@ check "WM_CLASS" "\"tarnix\", \"$startup_class\"" "$wm_class"
 
 # The window's icon is the installed theme icon of the size the program carries: the property
 # holds width, height and ARGB pixels for each icon, and the first one is compared.
-icon=$(xprop -id "$window" -notype -f _NET_WM_ICON 32c _NET_WM_ICON | sed -n 's/^_NET_WM_ICON = //p' | tr -d ' ' | tr ',' '\n')
+icon=$(window_icon "$window")
 check "the window has an icon" "yes" "$([ -n "$icon" ] && echo yes || echo "no: $(xprop -id "$window" _NET_WM_ICON)")"
 read -r icon_width icon_height < <(head -n 2 <<<"$icon" | paste -sd ' ')
 icon_png=$root/usr/share/icons/hicolor/${icon_width:-0}x${icon_height:-0}/apps/org.tarnix.Tarnix.png
 check "an installed icon of the window icon's size ${icon_width:-?}x${icon_height:-?}" "yes" \
   "$([ -f "$icon_png" ] && echo yes || echo "no: $(cd "$root/usr/share/icons/hicolor" && echo */)")"
 if [ -f "$icon_png" ]; then
-  # Qt takes the pixels through premultiplied alpha, so the colours of nearly transparent
-  # pixels may differ a little.
-  icon_pixels() { tail -n +3 <<<"$icon" | head -n $((icon_width * icon_height)); }
-  mismatches=$(paste <(icon_pixels) <(convert "$icon_png" -depth 8 rgba:- | od -An -v -tu1 -w4) | awk '
-    function off(x, y) { return x > y ? x - y : y - x }
-    NF != 5 { bad++; next }
-    { a = int($1 / 16777216); r = int($1 / 65536) % 256; g = int($1 / 256) % 256; b = $1 % 256
-      if (off(a, $5) > 2 || ($5 >= 64 && (off(r, $2) > 4 || off(g, $3) > 4 || off(b, $4) > 4))) bad++ }
-    END { print bad + 0 }')
+  mismatches=$(icon_pixels_differing "$icon" "$icon_png")
   check "window icon pixels that differ from ${icon_png#"$root"}" "0" "$mismatches"
 fi
 
