@@ -1,10 +1,9 @@
 #include "Utf8Decoder.h"
 
 #include <algorithm>
-#include <iterator>
-#include <memory>
 
 #include "Utf8Kernels.h"
+#include "WrittenString.h"
 
 namespace utf8_detail {
 
@@ -32,19 +31,10 @@ std::int32_t Utf8ToUtf16Units(char16_t* dest, std::uint32_t destCapacity, const 
 
 std::u16string DecodeUtf8(const std::string& bytes) {
     if (bytes.empty()) return {};
-    // Never more units than bytes, so the kernel reads the whole input. The room is left unset,
-    // and the string is made once at the length written. A short text's room sits on the stack:
-    // the heap allocation cost more than the conversion there, while a long text's cost is the
-    // copy either way.
-    char16_t onStack[8192];
-    std::unique_ptr<char16_t[]> onHeap;
-    char16_t* scratch = onStack;
-    if (bytes.size() > std::size(onStack)) {
-        onHeap.reset(new char16_t[bytes.size()]);
-        scratch = onHeap.get();
-    }
-    const std::ptrdiff_t written = utf8_detail::DecodeBytes(
-        scratch, bytes.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    if (written == utf8_detail::kMalformed) return {};
-    return std::u16string(scratch, static_cast<std::size_t>(written));
+    // Never more units than bytes, so the kernel reads the whole input.
+    return WrittenString<std::u16string>(bytes.size(), [&](char16_t* units, std::size_t room) {
+        const std::ptrdiff_t written = utf8_detail::DecodeBytes(
+            units, room, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        return written == utf8_detail::kMalformed ? 0 : static_cast<std::size_t>(written);
+    });
 }

@@ -1,8 +1,7 @@
 #include "Utf8Encoder.h"
 
-#include <memory>
-
 #include "Utf8Kernels.h"
+#include "WrittenString.h"
 
 namespace utf8_detail {
 
@@ -23,18 +22,8 @@ std::uint32_t Utf16UnitsToUtf8(char* dest, std::uint32_t destCapacity, const cha
 
 std::string EncodeUtf8(const std::u16string& text) {
     if (text.empty()) return {};
-    // Three bytes per unit is the worst case, so the kernel never stops early. The room is left
-    // unset, and the string is made once at the length written. A short text's room sits on the
-    // stack: the heap allocation cost more than the conversion there, while a long text's cost
-    // is the copy either way.
-    const std::size_t room = 3 * text.size();
-    unsigned char onStack[16384];
-    std::unique_ptr<unsigned char[]> onHeap;
-    unsigned char* scratch = onStack;
-    if (room > sizeof onStack) {
-        onHeap.reset(new unsigned char[room]);
-        scratch = onHeap.get();
-    }
-    const std::size_t written = utf8_detail::EncodeUnits(scratch, room, text.data(), text.size());
-    return std::string(reinterpret_cast<const char*>(scratch), written);
+    // Three bytes per unit is the worst case, so the kernel never stops early.
+    return WrittenString<std::string>(3 * text.size(), [&](char* bytes, std::size_t room) {
+        return utf8_detail::EncodeUnits(reinterpret_cast<unsigned char*>(bytes), room, text.data(), text.size());
+    });
 }

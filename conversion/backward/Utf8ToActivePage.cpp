@@ -1,8 +1,7 @@
-#include <memory>
-
 #include "AnsiCodePage.h"
 #include "CodePageTable.h"
 #include "Utf8ToPageKernels.h"
+#include "WrittenString.h"
 
 namespace backward {
 
@@ -41,14 +40,12 @@ std::span<const KernelInfo> Kernels() { return kKernels; }
 
 std::string ConvertWith(Kernel kernel, const std::string& bytes, const CodePageTable& page) {
     if (bytes.empty()) return {};
-    // Never more bytes out than in; the room is left uninitialised and the result copied out of
-    // it at its exact size.
-    const std::unique_ptr<char[]> room(new char[bytes.size() + kSlack]);
-    const std::ptrdiff_t written =
-        kernel(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), room.get(),
-               ToPageTable(page));
-    if (written == kMalformed) return {};
-    return std::string(room.get(), static_cast<std::size_t>(written));
+    // Never more bytes out than in.
+    return WrittenString<std::string>(bytes.size() + kSlack, [&](char* room, std::size_t) {
+        const std::ptrdiff_t written =
+            kernel(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), room, ToPageTable(page));
+        return written == kMalformed ? 0 : static_cast<std::size_t>(written);
+    });
 }
 
 std::string Utf8ToActivePage(const std::string& bytes) {

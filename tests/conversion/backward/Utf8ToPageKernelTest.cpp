@@ -239,13 +239,14 @@ TEST_P(EachKernel, ReadsNothingPastTheEndOfACutText) {
     }
 }
 
-TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsNoSpareRoom) {
+TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsLittleSpareRoom) {
     SetAnsiCodePage(1251);
     std::string text;
     while (text.size() < (1u << 20)) text += SampleText();
     const std::string result = Utf8ToCodePage(text);
     EXPECT_EQ(result, Reference(text));
-    EXPECT_LT(result.capacity(), result.size() + result.size() / 8);
+    // Room is kept only when the result fills three quarters of it.
+    EXPECT_LE(result.capacity(), result.size() + result.size() / 3 + 1);
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ using test_text::Hex;
 
 namespace {
 
-// Short texts are converted through room on the stack, long ones through the heap; lengths
-// either side of the switch, of one-, two- and three-byte units, must give the plain result.
+// Whole texts of one-, two- and three-byte units, at lengths that end a kernel's blocks at each
+// place, give the plain result straight in the string's own room.
 const char16_t kUnits[] = {u'a', u'\u0436', u'\u20AC', u'\xD800'};
 
 std::u16string Text(char16_t unit, std::size_t length) {
@@ -22,7 +22,7 @@ std::u16string Text(char16_t unit, std::size_t length) {
     return text;
 }
 
-TEST(WholeString, EncodeAcrossTheRoomSwitch) {
+TEST(WholeString, EncodeAtLengthsEndingBlocksAnywhere) {
     for (char16_t unit : kUnits) {
         for (std::size_t length = 5458; length <= 5466; ++length) {
             const std::u16string text = Text(unit, length);
@@ -31,7 +31,7 @@ TEST(WholeString, EncodeAcrossTheRoomSwitch) {
     }
 }
 
-TEST(WholeString, DecodeAcrossTheRoomSwitch) {
+TEST(WholeString, DecodeAtLengthsEndingBlocksAnywhere) {
     for (char16_t unit : kUnits) {
         for (std::size_t bytes = 8186; bytes <= 8198; ++bytes) {
             // Cut to `bytes`, which may leave a sequence short: then the result must be empty.
@@ -43,7 +43,7 @@ TEST(WholeString, DecodeAcrossTheRoomSwitch) {
     }
 }
 
-// The worst-case room is the converter's own: a result keeps no more than it holds.
+// The worst-case room is the converter's own: a result that fills little of it keeps none.
 TEST(WholeString, ResultKeepsNoSpareRoom) {
     for (std::size_t length : {100u, 5000u, 1u << 20}) {
         const std::string ascii = EncodeUtf8(std::u16string(length, u'a'));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+// A conversion's result, written straight into the string's own room: `write(chars, room)` fills
+// up to `room` characters, which start uninitialised, and returns how many it wrote. Handing
+// unused room back is a copy of the whole result, so a result that fills three quarters of its
+// room keeps it; one that fills less is copied to its own size. A string never holds more than a
+// third more than its text.
+template <class String, class Write>
+String WrittenString(std::size_t room, Write write) {
+    using Char = typename String::value_type;
+    String out;
+#if defined(__cpp_lib_string_resize_and_overwrite)
+    out.resize_and_overwrite(room, [&](Char* chars, std::size_t size) { return write(chars, size); });
+    if (out.size() < out.capacity() / 4 * 3) out.shrink_to_fit();
+#else
+    // Without resize_and_overwrite a string's room would be zero-filled first; a block of its
+    // own is cheaper, at the cost of a copy.
+    const std::unique_ptr<Char[]> chars(new Char[room]);
+    out.assign(chars.get(), write(chars.get(), room));
+#endif
+    return out;
+}
