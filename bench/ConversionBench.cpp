@@ -20,8 +20,9 @@
 #include <utility>
 #include <vector>
 
-#include "TextConversion.h"
 #include "AnsiCodePage.h"
+#include "KernelContenders.h"
+#include "TextConversion.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::string_view Bytes(const std::u16string& text) {
 
 // One way of doing a row's job; `run` returns what it produced, as bytes.
 struct Contender {
-    std::string name;  // "tarnix", "iconv", "icu" or "memcpy"
+    std::string name;  // "tarnix", "iconv", "icu", "memcpy", or a kernel variant: "plain", "avx2", ...
     std::function<std::string_view()> run;
 };
 
@@ -292,6 +293,12 @@ int main(int argc, char** argv) {
                         {{"tarnix", [p, r = std::u16string()]() mutable { return Bytes(r = DecodeUtf8(p->utf8)); }},
                          {"iconv", [p] { return iconvDecode.Convert(p->utf8.data(), p->utf8.size(), peerBytes.data(), peerBytes.size()); }},
                          {"icu", [p] { return IcuDecode(p->utf8); }}}});
+        // The rows just added, in the same order: each kernel variant beside the routine.
+        const std::vector<kernel_contenders::Run> variants[] = {
+            kernel_contenders::Forward(p->ansi), kernel_contenders::Backward(p->utf8),
+            kernel_contenders::Encode(p->utf16), kernel_contenders::Decode(p->utf8)};
+        for (std::size_t k = 0; k < std::size(variants); ++k)
+            for (const auto& [name, run] : variants[k]) rows[rows.size() - std::size(variants) + k].contenders.push_back({name, run});
     }
     CheckOutputs(rows);
 
@@ -310,6 +317,26 @@ int main(int argc, char** argv) {
         if (!name.starts_with("memcpy/")) continue;
         if (!std::exchange(ceilingShown, true)) std::printf("\nCeiling for ASCII text, a copy of its bytes:\n");
         std::printf("  %-32s          (%.0f MB/s)\n", name.substr(0, name.rfind('/')).c_str(), rate / 1e6);
+    }
+
+    // Each row's kernel variants, in the order the dispatcher ranks them.
+    bool variantsShown = false;
+    for (const Row* row : selected) {
+        std::string line;
+        const double peer = std::max(throughput[row->stem + "/iconv"], throughput[row->stem + "/icu"]);
+        for (const Contender& contender : row->contenders) {
+            const auto found = throughput.find(row->stem + "/" + contender.name);
+            if (peer <= 0 || found == throughput.end()) continue;
+            if (contender.name == "tarnix" || contender.name == "iconv" || contender.name == "icu") continue;
+            char cell[64];
+            std::snprintf(cell, sizeof cell, "  %s %.2fx (%.0f MB/s)", contender.name.c_str(), found->second / peer,
+                          found->second / 1e6);
+            line += cell;
+        }
+        if (line.empty()) continue;
+        if (!std::exchange(variantsShown, true))
+            std::printf("\nEach kernel alone, into room made ready, / the faster of iconv and ICU:\n");
+        std::printf("  %-32s%s\n", row->stem.c_str(), line.c_str());
     }
 
     std::printf("\nTarnix throughput / the faster of iconv and ICU:\n");
