@@ -54,9 +54,26 @@ constexpr ShuffleTable MakeWordTable() {
     return table;
 }
 
+// Four units as four-byte words holding, from the low byte, the last byte of the form (the unit
+// itself when ASCII), the byte before it and the lead of a three-byte form; bit 2k: unit k takes
+// two bytes or more, bit 2k+1: it takes three.
+constexpr ShuffleTable MakeLastFirstTable() {
+    ShuffleTable table{};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        unsigned at = 0;
+        for (unsigned k = 0; k < 4; ++k) {
+            const unsigned length = 1 + (mask >> 2 * k & 1) + (mask >> (2 * k + 1) & 1);
+            for (unsigned b = length; b-- > 0;) table[mask][at++] = static_cast<std::uint8_t>(4 * k + b);
+        }
+        while (at < 16) table[mask][at++] = 0x80;
+    }
+    return table;
+}
+
 alignas(16) constexpr ShuffleTable kTwoByteShuffles = MakeTwoByteTable();
 alignas(16) constexpr ShuffleTable kThreeByteShuffles = MakeThreeByteTable();
 alignas(16) constexpr ShuffleTable kWordShuffles = MakeWordTable();
+alignas(16) constexpr ShuffleTable kLastFirstShuffles = MakeLastFirstTable();
 
 }  // namespace
 }  // namespace utf8_kernels

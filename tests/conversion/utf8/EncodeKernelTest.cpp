@@ -88,6 +88,36 @@ TEST_P(EncodeKernel, LongRandomTexts) {
     for (int round = 0; round < 40; ++round) ExpectPlain(RandomText(random, 5000 + static_cast<std::size_t>(round)));
 }
 
+TEST_P(EncodeKernel, EveryLengthUpToFourBlocksOfSixtyFour) {
+    // The text ends at every offset of a block of 16, 32 and 64 units with room to spare, so a
+    // block read past the end of an exactly sized source shows in the sanitizer build.
+    std::mt19937 random(7);
+    const std::u16string texts[] = {std::u16string(260, u'a'), std::u16string(260, 0x43F),
+                                    std::u16string(260, 0x20AC), RandomText(random, 260)};
+    for (const std::u16string& text : texts) {
+        for (std::size_t length = 0; length <= text.size(); ++length) ExpectPlain(text.substr(0, length));
+    }
+}
+
+TEST_P(EncodeKernel, EveryMixOfLengthsInFourUnitsAtEachOffset) {
+    // Every sequence of four form lengths, from the units at each end of each length, begins at
+    // each offset of 32 units behind mixed text: each group of four in a block of sixteen, and
+    // each group straddled, is squeezed with each choice of bytes.
+    const char16_t byLength[3][2] = {{0x00, 0x7F}, {0x80, 0x7FF}, {0x800, 0xFFFF}};
+    const std::u16string filler = u"a\u043F\u20ACb\u00AB\u2014";
+    for (unsigned mix = 0; mix < 81; ++mix) {
+        std::u16string four;
+        for (unsigned k = 0, rest = mix; k < 4; ++k, rest /= 3) four += byLength[rest % 3][(mix + k) & 1];
+        for (std::size_t at = 0; at < 32; ++at) {
+            std::u16string text;
+            while (text.size() < at) text += filler[text.size() % filler.size()];
+            text += four;
+            while (text.size() < 70) text += filler[text.size() % filler.size()];
+            ExpectPlain(text);
+        }
+    }
+}
+
 TEST_P(EncodeKernel, StopsAtTheLastWholeFormThatFitsAtEveryRoom) {
     std::mt19937 random(5);
     for (int round = 0; round < 30; ++round) {
