@@ -103,6 +103,27 @@ TEST_P(DecodeKernel, FormsAcrossEachBlockBoundary) {
     }
 }
 
+TEST_P(DecodeKernel, FormFromTheLastWholeBlockIntoAShortRest) {
+    // A block decodes a form whose continuation bytes lie beyond it, at the start of a rest too
+    // short for another block, where they are whole, wrong or cut off.
+    const std::string forms[] = {Bytes({0xD0, 0xBF}), Bytes({0xE2, 0x82, 0xAC})};
+    for (std::size_t blockEnd : {32, 64, 96, 128}) {
+        for (std::size_t at : {blockEnd - 2, blockEnd - 1}) {
+            for (const std::string& form : forms) {
+                for (std::size_t rest : {0, 1, 2, 5, 31, 33, 63}) {
+                    const std::string head = Text(at % 2, "a") + Text(at - at % 2, Bytes({0xD0, 0x96}));
+                    std::string wrongLast = form;
+                    wrongLast.back() = 'A';
+                    const std::string wrongFirst = form.substr(0, 1) + "A" + form.substr(2);
+                    for (const std::string& tail : {form, wrongFirst, wrongLast, form.substr(0, 1)}) {
+                        ExpectPlain(head + tail + std::string(rest, 'a'));
+                    }
+                }
+            }
+        }
+    }
+}
+
 // Russian-like and mixed text: ASCII runs, two-byte and three-byte forms.
 std::string RandomValidText(std::mt19937& random, std::size_t size) {
     static const std::string kPieces[] = {"a", " ", "Qz", Bytes({0xD0, 0xBF}), Bytes({0xD1, 0x8F}), Bytes({0xC2, 0xAB}),
