@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -142,6 +143,52 @@ TEST_P(ForwardKernel, EachKindOfFormAcrossEachBlockBoundary) {
                 }
             }
         }
+    }
+}
+
+TEST_P(ForwardKernel, AThreeByteFormAtEachPlaceOfTwoBlocks) {
+    // Among ASCII, two-byte or three-byte forms, in texts ending short of, at and past the room a
+    // block of three-byte forms needs.
+    for (const Page& page : Pages()) {
+        const auto threes = BytesWithFormLength(page, 3);
+        if (threes.empty()) continue;
+        std::vector<char> fillers = {'a', static_cast<char>(threes.front())};
+        const auto twos = BytesWithFormLength(page, 2);
+        if (!twos.empty()) fillers.push_back(static_cast<char>(twos.front()));
+        for (char filler : fillers)
+            for (unsigned char three : {threes.front(), threes.back()})
+                for (std::size_t size : {32u, 33u, 64u, 65u, 66u, 97u})
+                    for (std::size_t at = 0; at < std::min<std::size_t>(size, 64); ++at) {
+                        std::string text(size, filler);
+                        text[at] = static_cast<char>(three);
+                        ExpectReference(page, text, "three-byte form at " + std::to_string(at));
+                    }
+    }
+}
+
+TEST_P(ForwardKernel, BlocksSwitchingBetweenPaths) {
+    // Every run of three 32-byte blocks of the kinds the vector paths tell apart, whole and with a
+    // short tail.
+    for (const Page& page : Pages()) {
+        std::vector<std::string> kinds = {std::string(32, 'x')};
+        auto mixedWith = [](const std::vector<unsigned char>& bytes) {
+            std::string block(32, 'y');
+            for (std::size_t i = 0; i < block.size(); i += 3) block[i] = static_cast<char>(bytes[i % bytes.size()]);
+            return block;
+        };
+        for (std::size_t length : {1u, 2u, 3u}) {
+            // Upper bytes only: a page may map some to ASCII.
+            const auto bytes = BytesWithFormLength(page, length);
+            if (bytes.empty()) continue;
+            kinds.push_back(mixedWith(bytes));
+            // Nothing but this kind of form, the most any block writes for three-byte forms.
+            kinds.push_back(std::string(32, static_cast<char>(bytes.back())));
+        }
+        for (const std::string& a : kinds)
+            for (const std::string& b : kinds)
+                for (const std::string& c : kinds)
+                    for (std::size_t tail : {0u, 1u, 17u})
+                        ExpectReference(page, a + b + c + std::string(tail, static_cast<char>(0xE9)), "mixed blocks");
     }
 }
 

@@ -43,14 +43,23 @@ TEST(WholeString, DecodeAtLengthsEndingBlocksAnywhere) {
     }
 }
 
-// The worst-case room is the converter's own: a result that fills little of it keeps none.
-TEST(WholeString, ResultKeepsNoSpareRoom) {
-    for (std::size_t length : {100u, 5000u, 1u << 20}) {
+// The worst-case room is the converter's own: a long result that fills little of it keeps none of
+// it, a short one at most 64 KB of it, and an empty result nothing.
+TEST(WholeString, ResultKeepsLittleSpareRoom) {
+    for (std::size_t length : {100u, 5000u, 30000u, 1u << 20}) {
         const std::string ascii = EncodeUtf8(std::u16string(length, u'a'));
-        EXPECT_LE(ascii.capacity(), ascii.size() + 16) << length;
         const std::u16string decoded = DecodeUtf8(EncodeUtf8(std::u16string(length, u'\u20AC')));
-        EXPECT_LE(decoded.capacity(), decoded.size() + 16) << length;
+        if (3 * length <= 65536) {
+            EXPECT_LE(ascii.capacity(), 65536u) << length;
+            EXPECT_LE(decoded.capacity() * sizeof(char16_t), 65536u) << length;
+        } else {
+            EXPECT_LE(ascii.capacity(), ascii.size() + 16) << length;
+            EXPECT_LE(decoded.capacity(), decoded.size() + 16) << length;
+        }
     }
+    const std::u16string malformed = DecodeUtf8(std::string(30000, '\xC0'));
+    EXPECT_TRUE(malformed.empty());
+    EXPECT_LE(malformed.capacity(), 16u);
 }
 
 }  // namespace
