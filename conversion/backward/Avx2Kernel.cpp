@@ -2,10 +2,13 @@
 
 #include <immintrin.h>
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "BlockShape.h"
 #include "PackTable.h"
+#include "PageRows.h"
 #include "SequenceRule.h"
 #include "Utf8ToPageKernels.h"
 
@@ -13,91 +16,231 @@ namespace backward {
 
 namespace {
 
-constexpr unsigned kWidth = 32;
+constexpr unsigned kWidth = 64;
+// A shorter end is left to the sequence rule; a longer one is copied into a block of its own.
+constexpr std::size_t kLeastTail = 16;
 
-std::uint64_t Mask(__m256i flags) {
-    return static_cast<std::uint32_t>(_mm256_movemask_epi8(flags));
+// A 64-byte block is two registers, low half first.
+using Pair = __m256i[2];
+
+[[gnu::always_inline]] inline std::uint64_t Mask(const Pair& flags) {
+    return static_cast<std::uint32_t>(_mm256_movemask_epi8(flags[0])) |
+           (std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(flags[1]))} << 32);
 }
 
-// Each byte's left neighbour, zero in front of the first.
-__m256i PreviousBytes(__m256i block) {
-    return _mm256_alignr_epi8(block, _mm256_permute2x128_si256(block, block, 0x08), 15);
+[[gnu::always_inline]] inline std::uint64_t MaskAbove(const Pair& block, char value) {
+    const Pair flags = {_mm256_cmpgt_epi8(block[0], _mm256_set1_epi8(value)),
+                        _mm256_cmpgt_epi8(block[1], _mm256_set1_epi8(value))};
+    return Mask(flags);
 }
 
-// The 64 bytes from `table` at each index 0-63, four 16-entry shuffles picked by bits 4 and 5.
-__m256i Lookup64(const unsigned char* table, __m256i index) {
-    auto quarter = [table](int k) {
-        return _mm256_broadcastsi128_si256(
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(table + 16 * k)));
-    };
-    const __m256i bit4 = _mm256_slli_epi16(index, 3);
-    const __m256i bit5 = _mm256_slli_epi16(index, 2);
-    const __m256i low = _mm256_blendv_epi8(_mm256_shuffle_epi8(quarter(0), index),
-                                           _mm256_shuffle_epi8(quarter(1), index), bit4);
-    const __m256i high = _mm256_blendv_epi8(_mm256_shuffle_epi8(quarter(2), index),
-                                            _mm256_shuffle_epi8(quarter(3), index), bit4);
-    return _mm256_blendv_epi8(low, high, bit5);
+[[gnu::always_inline]] inline __m256i Broadcast(const PageRows::Quarter& quarter) {
+    return _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(quarter.bytes.data())));
 }
 
-// Two-byte forms in the block, one shuffle lookup per distinct lead: a lead fixes which 64 units
-// its continuation byte chooses from, and they sit side by side in the table.
-__m256i LookUpTwoByteForms(__m256i block, std::uint64_t leads2, const unsigned char* here,
-                           const unsigned char* toPage) {
-    const __m256i previous = PreviousBytes(block);
-    const __m256i index = _mm256_and_si256(block, _mm256_set1_epi8(0x3F));
-    __m256i out = block;
-    while (leads2 != 0) {
-        const unsigned char lead = here[__builtin_ctzll(leads2)];
-        const __m256i leadBytes = _mm256_set1_epi8(static_cast<char>(lead));
-        const __m256i after = _mm256_cmpeq_epi8(previous, leadBytes);
-        out = _mm256_blendv_epi8(out, Lookup64(toPage + ((lead & 0x1Fu) << 6), index), after);
-        leads2 &= ~Mask(_mm256_cmpeq_epi8(block, leadBytes));
+// For each quarter, shuffle indices that pick a continuation byte's unit from that quarter's 16
+// bytes and give zero (bit 7 set) for a unit of any other quarter.
+struct QuarterIndices {
+    __m256i of[4][2];
+};
+
+[[gnu::always_inline]] inline __m256i IndexOf(__m256i block, int which) {
+    return _mm256_adds_epu8(_mm256_xor_si256(block, _mm256_set1_epi8(static_cast<char>(0x80 | (which << 4)))),
+                            _mm256_set1_epi8(0x70));
+}
+
+[[gnu::always_inline]] inline QuarterIndices IndicesOf(const Pair& block) {
+    return {{{IndexOf(block[0], 0), IndexOf(block[1], 0)},
+             {IndexOf(block[0], 1), IndexOf(block[1], 1)},
+             {IndexOf(block[0], 2), IndexOf(block[1], 2)},
+             {IndexOf(block[0], 3), IndexOf(block[1], 3)}}};
+}
+
+[[gnu::always_inline]] inline void AddQuarter(const PageRows::Row& row, const PageRows::Quarter* quarter,
+                                              const QuarterIndices& indices, int which, Pair& bytes) {
+    if (((row.holding >> which) & 1u) == 0) return;
+    const __m256i table = Broadcast(quarter[which]);
+    bytes[0] = _mm256_or_si256(bytes[0], _mm256_shuffle_epi8(table, indices.of[which][0]));
+    bytes[1] = _mm256_or_si256(bytes[1], _mm256_shuffle_epi8(table, indices.of[which][1]));
+}
+
+// The row's bytes, XOR the commonest byte, at every position of the block.
+[[gnu::always_inline]] inline void RowBytes(const PageRows& rows, const PageRows::Row& row,
+                                            const QuarterIndices& indices, Pair& bytes) {
+    const PageRows::Quarter* quarter = &rows.quarters[row.first];
+    bytes[0] = bytes[1] = _mm256_setzero_si256();
+    // The same quarters every block: the branches go alike each time.
+    AddQuarter(row, quarter, indices, 0, bytes);
+    AddQuarter(row, quarter, indices, 1, bytes);
+    AddQuarter(row, quarter, indices, 2, bytes);
+    AddQuarter(row, quarter, indices, 3, bytes);
+}
+
+// Adds the row's bytes at the positions its forms end, when the block holds any.
+[[gnu::always_inline]] inline void AddRow(const PageRows& rows, const PageRows::Row& row, const QuarterIndices& indices,
+                                          const Pair& ends, Pair& found) {
+    if (_mm256_testz_si256(_mm256_or_si256(ends[0], ends[1]), _mm256_set1_epi8(-1))) return;
+    Pair bytes;
+    RowBytes(rows, row, indices, bytes);
+    found[0] = _mm256_or_si256(found[0], _mm256_and_si256(bytes[0], ends[0]));
+    found[1] = _mm256_or_si256(found[1], _mm256_and_si256(bytes[1], ends[1]));
+}
+
+// Every row the page maps, each kept where the bytes before the position name it. The rows a
+// block holds are mostly those of the block before, so skipping the others costs little.
+[[gnu::always_inline]] inline void LookUpTwoByteForms(const PageRows& rows, const QuarterIndices& indices,
+                                                      const Pair& previous, Pair& found) {
+    for (const PageRows::Row& row : rows.twoByte) {
+        const __m256i lead = _mm256_set1_epi8(static_cast<char>(row.lead));
+        const Pair ends = {_mm256_cmpeq_epi8(previous[0], lead), _mm256_cmpeq_epi8(previous[1], lead)};
+        AddRow(rows, row, indices, ends, found);
     }
-    return out;
+}
+
+[[gnu::always_inline]] inline void LookUpThreeByteForms(const PageRows& rows, const QuarterIndices& indices,
+                                                        const Pair& previous, const Pair& beforePrevious, Pair& found) {
+    // Rows come by lead, and a page's three-byte rows share one or two leads.
+    unsigned lastLead = 0;
+    Pair afterLead = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    for (const PageRows::Row& row : rows.threeByte) {
+        if (row.lead != lastLead) {
+            lastLead = row.lead;
+            const __m256i lead = _mm256_set1_epi8(static_cast<char>(row.lead));
+            afterLead[0] = _mm256_cmpeq_epi8(beforePrevious[0], lead);
+            afterLead[1] = _mm256_cmpeq_epi8(beforePrevious[1], lead);
+        }
+        const __m256i middle = _mm256_set1_epi8(static_cast<char>(row.middle));
+        const Pair ends = {_mm256_and_si256(afterLead[0], _mm256_cmpeq_epi8(previous[0], middle)),
+                           _mm256_and_si256(afterLead[1], _mm256_cmpeq_epi8(previous[1], middle))};
+        AddRow(rows, row, indices, ends, found);
+    }
+}
+
+// Forms the rows leave out though they may map: overlong ones (leads C0 and C1, E0 before 80-9F)
+// and the leads F0-FF, which the loose rule reads as E0-EF.
+[[gnu::always_inline]] inline __m256i OverlongTwoByteLeads(__m256i block) {
+    return _mm256_cmpeq_epi8(_mm256_and_si256(block, _mm256_set1_epi8(-2)), _mm256_set1_epi8(static_cast<char>(0xC0)));
+}
+
+[[gnu::always_inline]] inline __m256i OddThreeByteForms(__m256i block, __m256i previous) {
+    const __m256i from0xF0 = _mm256_cmpeq_epi8(_mm256_max_epu8(block, _mm256_set1_epi8(-16)), block);
+    // Signed: 80-9F are below A0.
+    const __m256i overlong = _mm256_and_si256(_mm256_cmpeq_epi8(previous, _mm256_set1_epi8(-32)),
+                                              _mm256_cmpgt_epi8(_mm256_set1_epi8(-96), block));
+    return _mm256_or_si256(from0xF0, overlong);
+}
+
+[[gnu::always_inline]] inline bool HoldsFormsOutsideTheRows(const Pair& block, const Pair& previous, bool threeByte) {
+    __m256i odd = _mm256_or_si256(OverlongTwoByteLeads(block[0]), OverlongTwoByteLeads(block[1]));
+    if (threeByte)
+        odd = _mm256_or_si256(odd, _mm256_or_si256(OddThreeByteForms(block[0], previous[0]),
+                                                   OddThreeByteForms(block[1], previous[1])));
+    return !_mm256_testz_si256(odd, odd);
+}
+
+// kPackShuffles for the upper eight bytes of sixteen.
+constexpr std::array<std::uint64_t, 256> kUpperPackShuffles = [] {
+    std::array<std::uint64_t, 256> shuffles{};
+    for (unsigned mask = 0; mask < 256; ++mask) shuffles[mask] = kPackShuffles[mask] + 0x0808080808080808u;
+    return shuffles;
+}();
+
+// Packs the kept bytes of 16 to the front of `out`, `first` and `second` naming those of each
+// eight; returns how many.
+[[gnu::always_inline]] inline unsigned Pack16(__m128i bytes, unsigned first, unsigned second, char* out) {
+    const __m128i lower = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(&kPackShuffles[first]));
+    const __m128i order = _mm_castpd_si128(
+        _mm_loadh_pd(_mm_castsi128_pd(lower), reinterpret_cast<const double*>(&kUpperPackShuffles[second])));
+    const __m128i packed = _mm_shuffle_epi8(bytes, order);
+    const auto firstCount = static_cast<unsigned>(__builtin_popcount(first));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), packed);
+    _mm_storeh_pd(reinterpret_cast<double*>(out + firstCount), _mm_castsi128_pd(packed));
+    return firstCount + static_cast<unsigned>(__builtin_popcount(second));
+}
+
+[[gnu::always_inline]] inline unsigned Pack(const Pair& bytes, std::uint64_t kept, char* out) {
+    const auto group = [kept](int k) { return static_cast<unsigned>((kept >> (8 * k)) & 0xFFu); };
+    unsigned written = Pack16(_mm256_castsi256_si128(bytes[0]), group(0), group(1), out);
+    written += Pack16(_mm256_extracti128_si256(bytes[0], 1), group(2), group(3), out + written);
+    written += Pack16(_mm256_castsi256_si128(bytes[1]), group(4), group(5), out + written);
+    written += Pack16(_mm256_extracti128_si256(bytes[1], 1), group(6), group(7), out + written);
+    return written;
+}
+
+// What one block came to: `consumed` 0 when it is not well-shaped (the sequence rule takes one
+// sequence), `produced` below 0 when it holds forms the rows leave out (the sequence rule takes
+// the consumed bytes).
+struct Step {
+    unsigned consumed;
+    int produced;
+};
+
+[[gnu::always_inline]] inline Step ConvertBlock(const unsigned char* here, unsigned width, const PageRows& rows, char* out) {
+    const Pair block = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(here)),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 32))};
+    const std::uint64_t high = Mask(block);
+    if (high == 0) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), block[0]);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), block[1]);
+        return {width, static_cast<int>(width)};
+    }
+    // Signed compares: C0-FF are -64..-1, E0-FF are -32..-1.
+    const std::uint64_t lead = MaskAbove(block, -65) & high;
+    const std::uint64_t lead3 = MaskAbove(block, -33) & high;
+    const std::uint64_t continuation = high & ~lead;
+    BlockShape shape;
+    if (!ShapeBlock(continuation, lead, lead3, width, shape)) return {0, 0};
+
+    const __m256i front = _mm256_permute2x128_si256(block[0], block[0], 0x08);
+    const Pair previous = {_mm256_alignr_epi8(block[0], front, 15),
+                           _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 31))};
+    const Pair beforePrevious = {_mm256_alignr_epi8(block[0], front, 14),
+                                 _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 30))};
+    if (HoldsFormsOutsideTheRows(block, previous, lead3 != 0)) return {shape.consumed, -1};
+
+    const QuarterIndices indices = IndicesOf(block);
+    Pair found = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    if ((lead & ~lead3) != 0) LookUpTwoByteForms(rows, indices, previous, found);
+    if (lead3 != 0) LookUpThreeByteForms(rows, indices, previous, beforePrevious, found);
+    const __m256i common = _mm256_set1_epi8(static_cast<char>(rows.common));
+    Pair bytes;
+    // ASCII stays; a continuation byte takes its form's byte.
+    bytes[0] = _mm256_blendv_epi8(block[0], _mm256_xor_si256(found[0], common), block[0]);
+    bytes[1] = _mm256_blendv_epi8(block[1], _mm256_xor_si256(found[1], common), block[1]);
+    return {shape.consumed, static_cast<int>(Pack(bytes, shape.kept, out))};
+}
+
+// Moves on past the block's step, by the sequence rule where the block left it; false when malformed.
+[[gnu::always_inline]] inline bool Take(Step step, const unsigned char* source, std::size_t bytes, std::size_t& at,
+                                        char* dest, std::size_t& written, const unsigned char* toPage) {
+    if (step.consumed == 0) return ConvertSequence(source, at, bytes, dest, written, toPage);
+    if (step.produced < 0) {
+        for (const std::size_t end = at + step.consumed; at < end;)
+            if (!ConvertSequence(source, at, bytes, dest, written, toPage)) return false;
+        return true;
+    }
+    at += step.consumed;
+    written += static_cast<std::size_t>(step.produced);
+    return true;
 }
 
 }  // namespace
 
 std::ptrdiff_t Utf8ToPageAvx2(const unsigned char* source, std::size_t bytes, char* dest,
                               const unsigned char* toPage) {
+    const PageRows& rows = PageRowsOf(toPage);
     std::size_t at = 0;
     std::size_t written = 0;
-    while (at + kWidth <= bytes) {
-        const unsigned char* here = source + at;
-        const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here));
-        const std::uint64_t high = Mask(block);
-        if (high == 0) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + written), block);
-            written += kWidth;
-            at += kWidth;
-            continue;
-        }
-        // Signed compares: C0-FF are -64..-1, E0-FF are -32..-1.
-        const std::uint64_t lead = Mask(_mm256_cmpgt_epi8(block, _mm256_set1_epi8(-65))) & high;
-        const std::uint64_t lead3 = Mask(_mm256_cmpgt_epi8(block, _mm256_set1_epi8(-33))) & high;
-        const std::uint64_t continuation = high & ~lead;
-        BlockShape shape;
-        if (!ShapeBlock(continuation, lead, lead3, kWidth, shape)) {
-            if (!ConvertSequence(source, at, bytes, dest, written, toPage)) return kMalformed;
-            continue;
-        }
-        alignas(32) unsigned char out[kWidth];
-        _mm256_store_si256(reinterpret_cast<__m256i*>(out),
-                           LookUpTwoByteForms(block, lead & ~lead3, here, toPage));
-        // Three-byte forms are rarer and spread over many more units: one lookup each.
-        for (std::uint64_t ends = (lead3 << 2) & shape.kept; ends != 0; ends &= ends - 1) {
-            const auto k = static_cast<unsigned>(__builtin_ctzll(ends));
-            out[k] = toPage[UnitEndingAt(here, k, continuation)];
-        }
-        for (unsigned group = 0; group < kWidth / 8; ++group) {
-            const auto keep = static_cast<unsigned>((shape.kept >> (8 * group)) & 0xFFu);
-            const __m128i bytes8 = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(out + 8 * group));
-            const __m128i packed = _mm_shuffle_epi8(
-                bytes8, _mm_cvtsi64_si128(static_cast<long long>(kPackShuffles[keep])));
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(dest + written), packed);
-            written += static_cast<unsigned>(__builtin_popcount(keep));
-        }
-        at += shape.consumed;
+    while (at + kWidth <= bytes)
+        if (!Take(ConvertBlock(source + at, kWidth, rows, dest + written), source, bytes, at, dest, written, toPage))
+            return kMalformed;
+    // The end, copied into a zeroed block so that nothing past it is read.
+    while (bytes - at >= kLeastTail) {
+        alignas(32) unsigned char tail[kWidth] = {};
+        const auto width = static_cast<unsigned>(bytes - at);
+        std::memcpy(tail, source + at, width);
+        if (!Take(ConvertBlock(tail, width, rows, dest + written), source, bytes, at, dest, written, toPage))
+            return kMalformed;
     }
     while (at < bytes)
         if (!ConvertSequence(source, at, bytes, dest, written, toPage)) return kMalformed;

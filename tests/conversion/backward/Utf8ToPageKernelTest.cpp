@@ -143,6 +143,9 @@ TEST_P(EachKernel, MatchesTheReferenceAcrossBlockBoundaries) {
                 EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
                 text += std::string(72 - at, 'z');
                 EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+                // A whole block of ASCII after the piece, whose last sequence it cannot end.
+                text += std::string(64, 'y');
+                EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
             }
         }
     }
@@ -239,6 +242,48 @@ TEST_P(EachKernel, ReadsNothingPastTheEndOfACutText) {
     }
 }
 
+// Each unit's loose forms: three bytes with an E and with an F lead (the same unit), and two
+// bytes where it fits, overlong ones included.
+std::vector<std::string> EveryForm(const std::vector<unsigned>& units) {
+    std::vector<std::string> forms;
+    for (unsigned unit : units) {
+        const char middle = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+        const char last = static_cast<char>(0x80 | (unit & 0x3F));
+        for (unsigned lead : {0xE0u, 0xF0u})
+            forms.push_back({static_cast<char>(lead | (unit >> 12)), middle, last});
+        if (unit < 0x800) forms.push_back({static_cast<char>(0xC0 | (unit >> 6)), last});
+    }
+    return forms;
+}
+
+// The forms in a random order, now and then a letter between them, so that each block mixes
+// many rows at every alignment.
+std::string Shuffled(std::vector<std::string> forms, unsigned seed) {
+    std::mt19937 random(seed);
+    std::shuffle(forms.begin(), forms.end(), random);
+    std::string text;
+    for (const std::string& form : forms) {
+        text += form;
+        if (random() % 8 == 0) text += 'q';
+    }
+    return text;
+}
+
+std::vector<unsigned> AllUnits() {
+    std::vector<unsigned> units(65536);
+    for (unsigned u = 0; u < units.size(); ++u) units[u] = u;
+    return units;
+}
+
+// Every unit in every form under every page: each row the page gives bytes to (14 on 1256),
+// and leads whose rows it gives nothing to, mixed in every block.
+TEST_P(EachKernel, MatchesTheReferenceOnEveryUnitInEveryFormOnEveryPage) {
+    const std::string text = Shuffled(EveryForm(AllUnits()), 7);
+    for (unsigned number : CodePageTable::SupportedNumbers()) {
+        EXPECT_SAME_AS_REFERENCE(GetParam(), Page(number), text);
+    }
+}
+
 TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsLittleSpareRoom) {
     SetAnsiCodePage(1251);
     std::string text;
@@ -247,6 +292,34 @@ TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsLittleSpareRoom) {
     EXPECT_EQ(result, Reference(text));
     // Room is kept only when the result fills three quarters of it.
     EXPECT_LE(result.capacity(), result.size() + result.size() / 3 + 1);
+}
+
+std::string ShortestForm(unsigned unit) {
+    if (unit < 0x800) return {static_cast<char>(0xC0 | (unit >> 6)), static_cast<char>(0x80 | (unit & 0x3F))};
+    return {static_cast<char>(0xE0 | (unit >> 12)), static_cast<char>(0x80 | ((unit >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (unit & 0x3F))};
+}
+
+// Units in their shortest forms, each once, in a random order with now and then a letter: blocks
+// without overlong forms or F0-FF leads, which the vector kernels look up row by row.
+TEST_P(EachKernel, MatchesTheReferenceOnEveryUnitInItsShortestForm) {
+    const struct {
+        unsigned first;
+        unsigned end;
+    } ranges[] = {{0x80, 0x800}, {0x80, 0x10000}};
+    for (const auto& range : ranges) {
+        std::vector<unsigned> units;
+        for (unsigned unit = range.first; unit < range.end; ++unit) units.push_back(unit);
+        std::mt19937 random(range.end);
+        std::shuffle(units.begin(), units.end(), random);
+        std::string text;
+        for (unsigned unit : units) {
+            text += ShortestForm(unit);
+            if (random() % 6 == 0) text += 'q';
+        }
+        for (unsigned number : CodePageTable::SupportedNumbers())
+            EXPECT_SAME_AS_REFERENCE(GetParam(), Page(number), text);
+    }
 }
 
 }  // namespace

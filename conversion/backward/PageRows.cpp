@@ -1,0 +1,79 @@
+#include "PageRows.h"
+
+#include <atomic>
+#include <cstddef>
+#include <mutex>
+
+namespace backward {
+
+namespace {
+
+constexpr std::size_t kUnits = 65536;
+
+unsigned char CommonestByte(const unsigned char* toPage) {
+    std::array<std::size_t, 256> counts{};
+    for (std::size_t unit = 0; unit < kUnits; ++unit) ++counts[toPage[unit]];
+    unsigned best = 0;
+    for (unsigned byte = 1; byte < 256; ++byte)
+        if (counts[byte] > counts[best]) best = byte;
+    return static_cast<unsigned char>(best);
+}
+
+// Adds the row of units row * 64 to row * 64 + 63 when any of them differs from the commonest byte.
+void AddRow(PageRows& rows, std::vector<PageRows::Row>& list, unsigned row, unsigned char lead,
+            unsigned char middle, const unsigned char* toPage) {
+    const auto first = static_cast<std::uint16_t>(rows.quarters.size());
+    unsigned holding = 0;
+    for (unsigned which = 0; which < 4; ++which) {
+        PageRows::Quarter quarter{};
+        bool differs = false;
+        for (unsigned k = 0; k < 16; ++k) {
+            quarter.bytes[k] = toPage[row * 64 + which * 16 + k] ^ rows.common;
+            differs = differs || quarter.bytes[k] != 0;
+        }
+        rows.quarters.push_back(quarter);
+        if (differs) holding |= 1u << which;
+    }
+    if (holding != 0) list.push_back({lead, middle, static_cast<std::uint16_t>(holding), first});
+    else rows.quarters.resize(first);
+}
+
+PageRows Build(const unsigned char* toPage) {
+    PageRows rows;
+    rows.common = CommonestByte(toPage);
+    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead)
+        AddRow(rows, rows.twoByte, lead & 0x1Fu, static_cast<unsigned char>(lead), 0, toPage);
+    for (unsigned row = 0x20; row < 0x400; ++row)
+        AddRow(rows, rows.threeByte, row, static_cast<unsigned char>(0xE0 | (row >> 6)),
+               static_cast<unsigned char>(0x80 | (row & 0x3Fu)), toPage);
+    return rows;
+}
+
+// Built rows are never freed, so a reader walks the list without a lock.
+struct Node {
+    const unsigned char* table;
+    PageRows rows;
+    const Node* next;
+};
+
+std::atomic<const Node*> built{nullptr};
+
+const Node* Find(const Node* node, const unsigned char* toPage) {
+    while (node != nullptr && node->table != toPage) node = node->next;
+    return node;
+}
+
+}  // namespace
+
+const PageRows& PageRowsOf(const unsigned char* toPage) {
+    if (const Node* node = Find(built.load(std::memory_order_acquire), toPage)) return node->rows;
+    static std::mutex building;
+    const std::lock_guard<std::mutex> lock(building);
+    const Node* head = built.load(std::memory_order_acquire);
+    if (const Node* node = Find(head, toPage)) return node->rows;
+    const Node* node = new Node{toPage, Build(toPage), head};
+    built.store(node, std::memory_order_release);
+    return node->rows;
+}
+
+}  // namespace backward

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The 64-unit rows of a page's unit to byte table that hold anything but its commonest byte, cut
+// in quarters of 16 units, for kernels that look units up with 16-entry byte shuffles. A page maps
+// only a few rows, so a block can look up every one of them at a fixed cost, whatever units it
+// holds; every other row gives the commonest byte.
+namespace backward {
+
+struct PageRows {
+    struct Quarter {
+        // The quarter's bytes XOR the commonest byte, so that a row left out adds nothing.
+        alignas(16) std::array<unsigned char, 16> bytes;
+    };
+    struct Row {
+        unsigned char lead;     // C2-DF for a two-byte form, E0-EF for a three-byte one
+        unsigned char middle;   // a three-byte form's second byte
+        std::uint16_t holding;  // bit k: quarter k holds anything
+        std::uint16_t first;    // its four quarters: quarters[first, first + 4)
+    };
+    unsigned char common;  // the byte of every unit of a row left out
+    // Two-byte forms past the overlong leads C0 and C1; three-byte forms from U+0800 on.
+    std::vector<Row> twoByte;
+    std::vector<Row> threeByte;
+    std::vector<Quarter> quarters;
+};
+
+// The rows of a 64 KB table, worked out once a table and kept by its address: only for tables
+// that live as long as the process, as ToPageTable's do.
+const PageRows& PageRowsOf(const unsigned char* toPage);
+
+}  // namespace backward
