@@ -31,10 +31,26 @@ std::int32_t Utf8ToUtf16Units(char16_t* dest, std::uint32_t destCapacity, const 
 
 std::u16string DecodeUtf8(const std::string& bytes) {
     if (bytes.empty()) return {};
-    // Never more units than bytes, so the kernel reads the whole input.
-    return WrittenString<std::u16string>(bytes.size(), [&](char16_t* units, std::size_t room) {
-        const std::ptrdiff_t written = utf8_detail::DecodeBytes(
-            units, room, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-        return written == utf8_detail::kMalformed ? 0 : static_cast<std::size_t>(written);
-    });
+    const auto* source = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto decode = [&](std::size_t room) {
+        return WrittenString<std::u16string>(room, [&](char16_t* units, std::size_t limit) {
+            const std::ptrdiff_t written = utf8_detail::DecodeBytes(units, limit, source, bytes.size());
+            return written == utf8_detail::kMalformed ? 0 : static_cast<std::size_t>(written);
+        });
+    };
+    // Never more units than bytes, which is the room of short texts, and of texts that start
+    // with 4 KB of ASCII: most likely all of them, and then the room is filled. Any other long
+    // text is measured first rather than trimmed after, at the cost of a copy: well-shaped UTF-8
+    // has a unit for each byte that continues no sequence, with one unit more to tell when that
+    // was not enough. A stray continuation byte, which the loose rule reads as a lead, gives more
+    // units, and then the room is a unit a byte.
+    if (bytes.size() * sizeof(char16_t) <= kKeptRoom) return decode(bytes.size());
+    const utf8_kernels::Kernels& kernels = utf8_kernels::Chosen();
+    constexpr std::size_t kProbe = 4096;
+    if (kernels.starts(source, kProbe) == kProbe) return decode(bytes.size());
+    const std::size_t starts = kernels.starts(source, bytes.size());
+    if (starts == bytes.size()) return decode(starts);
+    std::u16string text = decode(starts + 1);
+    if (text.size() <= starts) return text;
+    return decode(bytes.size());
 }

@@ -13,6 +13,9 @@
 // A short copy costs more than it seems: the exact block lands just past the room, and copies
 // between blocks a few bytes apart modulo 4 KB ran at a thirtieth of their speed on one processor
 // tried, longer than the conversion itself.
+// Room up to this many bytes is kept whatever the result fills of it.
+inline constexpr std::size_t kKeptRoom = 65536;
+
 template <class String, class Write>
 String WrittenString(std::size_t room, Write write) {
     using Char = typename String::value_type;
@@ -21,8 +24,7 @@ String WrittenString(std::size_t room, Write write) {
     out.resize_and_overwrite(room, [&](Char* chars, std::size_t size) { return write(chars, size); });
     // Nothing written (malformed input): keep nothing.
     if (out.empty()) return String();
-    constexpr std::size_t kSmallRoom = 65536;
-    if (out.capacity() * sizeof(Char) > kSmallRoom && out.size() < out.capacity() / 4 * 3) out.shrink_to_fit();
+    if (out.capacity() * sizeof(Char) > kKeptRoom && out.size() < out.capacity() / 4 * 3) out.shrink_to_fit();
 #else
     // Without resize_and_overwrite a string's room would be zero-filled first; a block of its
     // own is cheaper, at the cost of a copy.

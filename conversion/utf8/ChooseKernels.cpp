@@ -3,14 +3,14 @@
 namespace utf8_kernels {
 
 KernelList RunnableKernels() {
-    KernelList list{{{"plain", EncodePlain, DecodePlain}}, 1};
+    KernelList list{{{"plain", EncodePlain, DecodePlain, FormBytesPlain, StartsPlain}}, 1};
 #if defined(__x86_64__)
-    list.items[list.count++] = {"sse2", EncodeSse2, DecodeSse2};
+    list.items[list.count++] = {"sse2", EncodeSse2, DecodeSse2, FormBytesPlain, StartsPlain};
     // The AVX2 kernels use POPCNT too, which no processor with AVX2 lacks.
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
-        list.items[list.count++] = {"avx2", EncodeAvx2, DecodeAvx2};
+        list.items[list.count++] = {"avx2", EncodeAvx2, DecodeAvx2, FormBytesAvx2, StartsAvx2};
         if (__builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vl")) {
-            list.items[list.count++] = {"avx512", EncodeAvx512, DecodeAvx512};
+            list.items[list.count++] = {"avx512", EncodeAvx512, DecodeAvx512, FormBytesAvx2, StartsAvx2};
         }
     }
 #endif

@@ -43,6 +43,27 @@ TEST(WholeString, DecodeAtLengthsEndingBlocksAnywhere) {
     }
 }
 
+// Stray continuation bytes, which the loose rule reads as leads, give more units than the bytes
+// that continue no sequence, by which the decoder sizes the room of a long text: at its start,
+// middle and end, and malformed after the point where that room would be full.
+TEST(WholeString, DecodeTextsWithMoreUnitsThanStarts) {
+    const std::string strays = "\x80\x80\xA0\x80\x80";
+    const std::string longText(40000, 'a');
+    const std::string pieces[] = {strays, strays + longText, longText + strays,
+                                  longText + "\xD0\xBF" + strays + "\xE2\x82\xAC" + longText,
+                                  longText + strays + std::string(40, '\x80'),
+                                  longText + "\x80\x80\x80\x80\x80\x80" + std::string(100, 'q') + "\xC0"};
+    for (const std::string& piece : pieces) {
+        // A text that starts with ASCII is decoded into room for a unit a byte; one that starts
+        // with a Cyrillic letter is measured first.
+        for (const std::string& utf8 : {piece, "\xD0\xBF" + piece}) {
+            std::u16string expected;
+            if (!reference::Decode(utf8, expected)) expected.clear();
+            EXPECT_EQ(DecodeUtf8(utf8), expected) << utf8.size();
+        }
+    }
+}
+
 // The worst-case room is the converter's own: a long result that fills little of it keeps none of
 // it, a short one at most 64 KB of it, and an empty result nothing.
 TEST(WholeString, ResultKeepsLittleSpareRoom) {
