@@ -71,6 +71,19 @@ std::ptrdiff_t DecodeAvx2(char16_t* dest, std::size_t limit, const unsigned char
     // Bit 0: byte i is the last sequence's continuation byte, already decoded; bit 1: byte i + 1.
     unsigned carried = 0;
     while (bytes - i >= 32 && limit - written >= 32) {
+        // ASCII 64 bytes a step while it lasts: one test, and stores that need not wait for it.
+        while (carried == 0 && bytes - i >= 64 && limit - written >= 64) {
+            const __m256i a = Load(source + i), b = Load(source + i + 32);
+            if (_mm256_movemask_epi8(_mm256_or_si256(a, b)) != 0) break;
+            auto* out = reinterpret_cast<__m256i*>(dest + written);
+            _mm256_storeu_si256(out, _mm256_cvtepu8_epi16(_mm256_castsi256_si128(a)));
+            _mm256_storeu_si256(out + 1, _mm256_cvtepu8_epi16(_mm256_extracti128_si256(a, 1)));
+            _mm256_storeu_si256(out + 2, _mm256_cvtepu8_epi16(_mm256_castsi256_si128(b)));
+            _mm256_storeu_si256(out + 3, _mm256_cvtepu8_epi16(_mm256_extracti128_si256(b, 1)));
+            written += 64;
+            i += 64;
+        }
+        if (bytes - i < 32 || limit - written < 32) break;
         const unsigned char* s = source + i;
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
         const auto high = static_cast<unsigned>(_mm256_movemask_epi8(v));
