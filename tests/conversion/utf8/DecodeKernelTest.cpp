@@ -103,14 +103,14 @@ TEST_P(DecodeKernel, FormsAcrossEachBlockBoundary) {
     }
 }
 
-TEST_P(DecodeKernel, FormFromTheLastWholeBlockIntoAShortRest) {
-    // A block decodes a form whose continuation bytes lie beyond it, at the start of a rest too
-    // short for another block, where they are whole, wrong or cut off.
+TEST_P(DecodeKernel, FormFromAWholeBlockIntoTheBytesAfterIt) {
+    // A block decodes a form whose continuation bytes lie beyond it, at the start of a rest
+    // shorter or longer than another block, where they are whole, wrong or cut off.
     const std::string forms[] = {Bytes({0xD0, 0xBF}), Bytes({0xE2, 0x82, 0xAC})};
     for (std::size_t blockEnd : {32, 64, 96, 128}) {
         for (std::size_t at : {blockEnd - 2, blockEnd - 1}) {
             for (const std::string& form : forms) {
-                for (std::size_t rest : {0, 1, 2, 5, 31, 33, 63}) {
+                for (std::size_t rest : {0, 1, 2, 5, 31, 33, 63, 64, 65, 128}) {
                     const std::string head = Text(at % 2, "a") + Text(at - at % 2, Bytes({0xD0, 0x96}));
                     std::string wrongLast = form;
                     wrongLast.back() = 'A';
@@ -118,6 +118,8 @@ TEST_P(DecodeKernel, FormFromTheLastWholeBlockIntoAShortRest) {
                     for (const std::string& tail : {form, wrongFirst, wrongLast, form.substr(0, 1)}) {
                         ExpectPlain(head + tail + std::string(rest, 'a'));
                     }
+                    // A lead left waiting across a run of ASCII for a continuation byte after it.
+                    ExpectPlain(head + form.substr(0, 1) + std::string(rest, 'a') + form.substr(1));
                 }
             }
         }
