@@ -82,8 +82,8 @@ struct QuarterIndices {
     if (_mm256_testz_si256(_mm256_or_si256(ends[0], ends[1]), _mm256_set1_epi8(-1))) return;
     Pair bytes;
     RowBytes(rows, row, indices, bytes);
-    found[0] = _mm256_or_si256(found[0], _mm256_and_si256(bytes[0], ends[0]));
-    found[1] = _mm256_or_si256(found[1], _mm256_and_si256(bytes[1], ends[1]));
+    found[0] = _mm256_blendv_epi8(found[0], bytes[0], ends[0]);
+    found[1] = _mm256_blendv_epi8(found[1], bytes[1], ends[1]);
 }
 
 // Every row the page maps, each kept where the bytes before the position name it. The rows a
@@ -114,6 +114,47 @@ struct QuarterIndices {
                            _mm256_and_si256(afterLead[1], _mm256_cmpeq_epi8(previous[1], middle))};
         AddRow(rows, row, indices, ends, found);
     }
+}
+
+// The pair of two-byte rows (of an even lead and the next) the last block's leads named, kept from
+// block to block so that where to look does not wait on the block's bytes.
+struct LastPair {
+    unsigned even = 0;  // 0 before any
+    const PageRows::Row* row[2] = {nullptr, nullptr};
+};
+
+// Sets `last` to the pair of the block's first lead; false for the overlong leads C0 and C1.
+inline bool Remember(const PageRows& rows, unsigned lead, LastPair& last) {
+    if (lead < 0xC2) return false;
+    last.even = lead & 0xFEu;
+    for (unsigned which = 0; which < 2; ++which) {
+        const std::int16_t at = rows.twoByteRowOf[(lead & 0x1Eu) | which];
+        last.row[which] = at == PageRows::kNoRow ? nullptr : &rows.twoByte[static_cast<std::size_t>(at)];
+    }
+    return true;
+}
+
+[[gnu::always_inline]] inline bool AllOfPair(const Pair& block, std::uint64_t lead, unsigned even) {
+    const __m256i notOdd = _mm256_set1_epi8(-2);
+    const __m256i wanted = _mm256_set1_epi8(static_cast<char>(even));
+    const Pair same = {_mm256_cmpeq_epi8(_mm256_and_si256(block[0], notOdd), wanted),
+                       _mm256_cmpeq_epi8(_mm256_and_si256(block[1], notOdd), wanted)};
+    return (Mask(same) & lead) == lead;
+}
+
+// The block's bytes when every lead in it is of the last block's pair of two-byte leads, as in most
+// blocks of Cyrillic, Greek or Hebrew text: each row looked up once for every position, the lead's
+// low bit picking between them, with no test of which rows the block holds.
+[[gnu::always_inline]] inline void LookUpPair(const PageRows& rows, const QuarterIndices& indices, const Pair& previous,
+                                              const LastPair& last, Pair& found) {
+    const Pair odd = {_mm256_slli_epi16(previous[0], 7), _mm256_slli_epi16(previous[1], 7)};
+    // The two rows by name, not in a loop: a loop kept their bytes in memory, a store and a load a quarter.
+    Pair even = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    Pair next = {_mm256_setzero_si256(), _mm256_setzero_si256()};
+    if (last.row[0] != nullptr) RowBytes(rows, *last.row[0], indices, even);
+    if (last.row[1] != nullptr) RowBytes(rows, *last.row[1], indices, next);
+    found[0] = _mm256_blendv_epi8(even[0], next[0], odd[0]);
+    found[1] = _mm256_blendv_epi8(even[1], next[1], odd[1]);
 }
 
 // Forms the rows leave out though they may map: overlong ones (leads C0 and C1, E0 before 80-9F)
@@ -167,6 +208,21 @@ constexpr std::array<std::uint64_t, 256> kUpperPackShuffles = [] {
     return written;
 }
 
+// ShapeBlock without branches on whether the block's end cuts a sequence: in Cyrillic text that
+// goes either way at random, and a mispredicted branch costs more than the arithmetic.
+[[gnu::always_inline]] inline bool ShapeWithoutBranches(std::uint64_t continuation, std::uint64_t lead,
+                                                        std::uint64_t lead3, unsigned width, BlockShape& shape) {
+    const std::uint64_t wanted = ((lead << 1) | (lead3 << 2)) & LowBits(width);
+    if (continuation != wanted) return false;
+    // A well-shaped block cannot have both: a three-byte lead before the last byte wants it.
+    const auto cutAtLast = static_cast<unsigned>((lead >> (width - 1)) & 1u);
+    const auto cutBeforeLast = static_cast<unsigned>((lead3 >> (width - 2)) & 1u);
+    shape.consumed = width - cutAtLast - 2 * cutBeforeLast;
+    // consumed is 14 or more: the shift stays below 64.
+    shape.kept = ~(continuation >> 1) & (~std::uint64_t{0} >> (64 - shape.consumed));
+    return true;
+}
+
 // What one block came to: `consumed` 0 when it is not well-shaped (the sequence rule takes one
 // sequence), `produced` below 0 when it holds forms the rows leave out (the sequence rule takes
 // the consumed bytes).
@@ -175,39 +231,58 @@ struct Step {
     int produced;
 };
 
-[[gnu::always_inline]] inline Step ConvertBlock(const unsigned char* here, unsigned width, const PageRows& rows, char* out) {
+// A block with bytes above 7F.
+[[gnu::always_inline]] inline Step ConvertHighBlock(const unsigned char* here, unsigned width, const PageRows& rows,
+                                                    char* out, LastPair& last) {
     const Pair block = {_mm256_loadu_si256(reinterpret_cast<const __m256i*>(here)),
                         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 32))};
     const std::uint64_t high = Mask(block);
-    if (high == 0) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), block[0]);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), block[1]);
-        return {width, static_cast<int>(width)};
-    }
     // Signed compares: C0-FF are -64..-1, E0-FF are -32..-1.
     const std::uint64_t lead = MaskAbove(block, -65) & high;
     const std::uint64_t lead3 = MaskAbove(block, -33) & high;
+    // Tested only without three-byte leads: in mixed text it would fail nearly every block.
+    const bool samePair = lead3 == 0 && AllOfPair(block, lead, last.even);
     const std::uint64_t continuation = high & ~lead;
     BlockShape shape;
-    if (!ShapeBlock(continuation, lead, lead3, width, shape)) return {0, 0};
+    if (!ShapeWithoutBranches(continuation, lead, lead3, width, shape)) return {0, 0};
 
     const __m256i front = _mm256_permute2x128_si256(block[0], block[0], 0x08);
     const Pair previous = {_mm256_alignr_epi8(block[0], front, 15),
                            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 31))};
     const Pair beforePrevious = {_mm256_alignr_epi8(block[0], front, 14),
                                  _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 30))};
-    if (HoldsFormsOutsideTheRows(block, previous, lead3 != 0)) return {shape.consumed, -1};
-
     const QuarterIndices indices = IndicesOf(block);
     Pair found = {_mm256_setzero_si256(), _mm256_setzero_si256()};
-    if ((lead & ~lead3) != 0) LookUpTwoByteForms(rows, indices, previous, found);
-    if (lead3 != 0) LookUpThreeByteForms(rows, indices, previous, beforePrevious, found);
+    if (!(samePair || (lead3 == 0 && Remember(rows, here[__builtin_ctzll(lead)], last) &&
+                       AllOfPair(block, lead, last.even)))) {
+        if (HoldsFormsOutsideTheRows(block, previous, lead3 != 0)) return {shape.consumed, -1};
+        if ((lead & ~lead3) != 0) LookUpTwoByteForms(rows, indices, previous, found);
+        if (lead3 != 0) LookUpThreeByteForms(rows, indices, previous, beforePrevious, found);
+    } else {
+        LookUpPair(rows, indices, previous, last, found);
+    }
     const __m256i common = _mm256_set1_epi8(static_cast<char>(rows.common));
     Pair bytes;
     // ASCII stays; a continuation byte takes its form's byte.
     bytes[0] = _mm256_blendv_epi8(block[0], _mm256_xor_si256(found[0], common), block[0]);
     bytes[1] = _mm256_blendv_epi8(block[1], _mm256_xor_si256(found[1], common), block[1]);
     return {shape.consumed, static_cast<int>(Pack(bytes, shape.kept, out))};
+}
+
+// Copies a block of ASCII as it stands; false, copying nothing, for any other block.
+[[gnu::always_inline]] inline bool CopyAscii(const unsigned char* here, char* out) {
+    const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here));
+    const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(here + 32));
+    if (_mm256_movemask_epi8(_mm256_or_si256(low, high)) != 0) return false;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), low);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 32), high);
+    return true;
+}
+
+[[gnu::always_inline]] inline Step ConvertBlock(const unsigned char* here, unsigned width, const PageRows& rows,
+                                                char* out, LastPair& last) {
+    if (CopyAscii(here, out)) return {width, static_cast<int>(width)};
+    return ConvertHighBlock(here, width, rows, out, last);
 }
 
 // Moves on past the block's step, by the sequence rule where the block left it; false when malformed.
@@ -229,17 +304,26 @@ struct Step {
 std::ptrdiff_t Utf8ToPageAvx2(const unsigned char* source, std::size_t bytes, char* dest,
                               const unsigned char* toPage) {
     const PageRows& rows = PageRowsOf(toPage);
+    LastPair last;
     std::size_t at = 0;
     std::size_t written = 0;
-    while (at + kWidth <= bytes)
-        if (!Take(ConvertBlock(source + at, kWidth, rows, dest + written), source, bytes, at, dest, written, toPage))
+    while (at + kWidth <= bytes) {
+        // ASCII blocks first, before anything else is set up: their copy keeps to a few registers.
+        if (CopyAscii(source + at, dest + written)) {
+            at += kWidth;
+            written += kWidth;
+            continue;
+        }
+        if (!Take(ConvertHighBlock(source + at, kWidth, rows, dest + written, last), source, bytes, at, dest, written,
+                  toPage))
             return kMalformed;
+    }
     // The end, copied into a zeroed block so that nothing past it is read.
     while (bytes - at >= kLeastTail) {
         alignas(32) unsigned char tail[kWidth] = {};
         const auto width = static_cast<unsigned>(bytes - at);
         std::memcpy(tail, source + at, width);
-        if (!Take(ConvertBlock(tail, width, rows, dest + written), source, bytes, at, dest, written, toPage))
+        if (!Take(ConvertBlock(tail, width, rows, dest + written, last), source, bytes, at, dest, written, toPage))
             return kMalformed;
     }
     while (at < bytes)

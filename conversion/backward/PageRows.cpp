@@ -41,8 +41,12 @@ void AddRow(PageRows& rows, std::vector<PageRows::Row>& list, unsigned row, unsi
 PageRows Build(const unsigned char* toPage) {
     PageRows rows;
     rows.common = CommonestByte(toPage);
-    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead)
+    rows.twoByteRowOf.fill(PageRows::kNoRow);
+    for (unsigned lead = 0xC2; lead <= 0xDF; ++lead) {
+        const std::size_t before = rows.twoByte.size();
         AddRow(rows, rows.twoByte, lead & 0x1Fu, static_cast<unsigned char>(lead), 0, toPage);
+        if (rows.twoByte.size() != before) rows.twoByteRowOf[lead & 0x1Fu] = static_cast<std::int16_t>(before);
+    }
     for (unsigned row = 0x20; row < 0x400; ++row)
         AddRow(rows, rows.threeByte, row, static_cast<unsigned char>(0xE0 | (row >> 6)),
                static_cast<unsigned char>(0x80 | (row & 0x3Fu)), toPage);

@@ -26,6 +26,9 @@ struct PageRows {
     std::vector<Row> twoByte;
     std::vector<Row> threeByte;
     std::vector<Quarter> quarters;
+    // twoByte's row of each lead by lead & 0x1F, kNoRow for one that gives the commonest byte.
+    static constexpr std::int16_t kNoRow = -1;
+    std::array<std::int16_t, 32> twoByteRowOf;
 };
 
 // The rows of a 64 KB table, worked out once a table and kept by its address: only for tables

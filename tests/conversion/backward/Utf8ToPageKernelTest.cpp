@@ -294,6 +294,25 @@ TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsLittleSpareRoom) {
     EXPECT_LE(result.capacity(), result.size() + result.size() / 3 + 1);
 }
 
+// Runs of two-byte forms whose leads are all of one pair (an even lead and the next), the pairs in
+// a random order and each twice: blocks keep to the pair of the block before, change to another,
+// or mix two where runs meet. The pairs include the overlong C0 and C1 and, on most pages, pairs
+// with one row or neither mapped.
+TEST_P(EachKernel, MatchesTheReferenceOnRunsOfOneLeadPair) {
+    std::vector<unsigned> pairs;
+    for (unsigned even = 0xC0; even <= 0xDE; even += 2) pairs.insert(pairs.end(), {even, even});
+    std::mt19937 random(1251);
+    std::shuffle(pairs.begin(), pairs.end(), random);
+    std::string text;
+    for (unsigned even : pairs)
+        for (int form = 0; form < 150; ++form) {
+            text += static_cast<char>(even | (random() % 2));
+            text += static_cast<char>(0x80 | (random() % 64));
+            if (random() % 5 == 0) text += ' ';
+        }
+    for (unsigned number : CodePageTable::SupportedNumbers()) EXPECT_SAME_AS_REFERENCE(GetParam(), Page(number), text);
+}
+
 std::string ShortestForm(unsigned unit) {
     if (unit < 0x800) return {static_cast<char>(0xC0 | (unit >> 6)), static_cast<char>(0x80 | (unit & 0x3F))};
     return {static_cast<char>(0xE0 | (unit >> 12)), static_cast<char>(0x80 | ((unit >> 6) & 0x3F)),
