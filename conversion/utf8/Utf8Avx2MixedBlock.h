@@ -61,15 +61,15 @@ inline std::size_t EncodeMixedSixteen(__m256i u, unsigned char* out, const Mixed
     // Each group's lengths times 16 at bits 4-11 of a shift of this.
     const std::uint64_t rows = std::uint64_t{lengths} << 4;
     // The bytes of the groups before one: the lengths below it shifted to the top, counted.
-    const auto count = [](std::uint32_t bits) { return static_cast<std::size_t>(std::popcount(bits) & 0xFF); };
+    const auto count = [](std::uint32_t bits) { return static_cast<unsigned>(std::popcount(bits)); };
     StoreSqueezed(_mm256_castsi256_si128(low), static_cast<std::uint32_t>(rows & 0xFF0), out);
     StoreSqueezed(_mm256_castsi256_si128(high), static_cast<std::uint32_t>(rows >> 8 & 0xFF0),
-                  out + 4 + count(lengths << 24));
+                  out + (4u + count(lengths << 24)));
     StoreSqueezed(_mm256_extracti128_si256(low, 1), static_cast<std::uint32_t>(rows >> 16 & 0xFF0),
-                  out + 8 + count(lengths << 16));
+                  out + (8u + count(lengths << 16)));
     StoreSqueezed(_mm256_extracti128_si256(high, 1), static_cast<std::uint32_t>(rows >> 24 & 0xFF0),
-                  out + 12 + count(lengths << 8));
-    return 16 + count(lengths);
+                  out + (12u + count(lengths << 8)));
+    return 16u + count(lengths);
 }
 
 }  // namespace

@@ -70,10 +70,26 @@ constexpr ShuffleTable MakeLastFirstTable() {
     return table;
 }
 
+// Eight units as two-byte words, lead byte first, an ASCII unit's word holding the unit in its
+// second byte; bit k set: unit k takes two bytes.
+constexpr ShuffleTable MakeLeadLastTable() {
+    ShuffleTable table{};
+    for (unsigned mask = 0; mask < 256; ++mask) {
+        unsigned at = 0;
+        for (unsigned k = 0; k < 8; ++k) {
+            if (mask >> k & 1) table[mask][at++] = static_cast<std::uint8_t>(2 * k);
+            table[mask][at++] = static_cast<std::uint8_t>(2 * k + 1);
+        }
+        while (at < 16) table[mask][at++] = 0x80;
+    }
+    return table;
+}
+
 alignas(16) constexpr ShuffleTable kTwoByteShuffles = MakeTwoByteTable();
 alignas(16) constexpr ShuffleTable kThreeByteShuffles = MakeThreeByteTable();
 alignas(16) constexpr ShuffleTable kWordShuffles = MakeWordTable();
 alignas(16) constexpr ShuffleTable kLastFirstShuffles = MakeLastFirstTable();
+alignas(16) constexpr ShuffleTable kLeadLastShuffles = MakeLeadLastTable();
 
 }  // namespace
 }  // namespace utf8_kernels

@@ -118,6 +118,25 @@ TEST_P(EncodeKernel, EveryMixOfLengthsInFourUnitsAtEachOffset) {
     }
 }
 
+TEST_P(EncodeKernel, EveryMixOfOneAndTwoByteFormsInEightUnitsAtEachOffset) {
+    // Text of one- and two-byte forms only, as Cyrillic is: every choice of eight lengths, from
+    // the units at each end of each length, begins at each offset of 32 units, so each group of
+    // eight in a block of 32 and each group straddled is squeezed with each mask.
+    const char16_t byLength[2][2] = {{0x00, 0x7F}, {0x80, 0x7FF}};
+    const std::u16string filler = u"\u043F\u0440 \u0438,\u0451";
+    for (unsigned mix = 0; mix < 256; ++mix) {
+        std::u16string eight;
+        for (unsigned k = 0; k < 8; ++k) eight += byLength[mix >> k & 1][(mix + k) & 1];
+        for (std::size_t at = 0; at < 32; ++at) {
+            std::u16string text;
+            while (text.size() < at) text += filler[text.size() % filler.size()];
+            text += eight;
+            while (text.size() < 80) text += filler[text.size() % filler.size()];
+            ExpectPlain(text);
+        }
+    }
+}
+
 TEST_P(EncodeKernel, StopsAtTheLastWholeFormThatFitsAtEveryRoom) {
     std::mt19937 random(5);
     for (int round = 0; round < 30; ++round) {
@@ -125,6 +144,20 @@ TEST_P(EncodeKernel, StopsAtTheLastWholeFormThatFitsAtEveryRoom) {
         const std::size_t whole = reference::Encode(text).size();
         for (std::size_t room = 0; room <= whole + 2; ++room) {
             ASSERT_EQ(Hex(Encode(text, room)), Hex(reference::Encode(text, room))) << Hex(text) << " room " << room;
+        }
+    }
+}
+
+TEST_P(EncodeKernel, StopsAtTheLastWholeFormThatFitsInTextOfOneScript) {
+    // Each kind of block through to the end of the room, each length of form the last to fit.
+    const std::u16string words[] = {u"\u0421\u044A\u0435\u0448\u044C \u0436\u0435, ", u"\u07FF\u0080",
+                                    u"plain words, ", u"\u20AC\u2014 \u2116\u00AB\u0446\u0435\u043D\u0430\u00BB: "};
+    for (const std::u16string& word : words) {
+        std::u16string text;
+        while (text.size() < 300) text += word;
+        const std::size_t whole = reference::Encode(text).size();
+        for (std::size_t room = whole > 400 ? whole - 400 : 0; room <= whole + 2; ++room) {
+            ASSERT_EQ(Hex(Encode(text, room)), Hex(reference::Encode(text, room))) << Hex(word) << " room " << room;
         }
     }
 }
