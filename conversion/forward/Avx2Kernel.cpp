@@ -37,8 +37,12 @@ void Store(unsigned char* out, __m128i bytes) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
 }
 
+// The block loop has an instance for each count of varying rows, and g++ would not inline its
+// steps into all of them on its own.
+
 // Converts 32 bytes whose upper bytes all have two-byte forms; the planes hold those forms.
-unsigned char* PutPairs(__m256i block, unsigned upper, __m256i lead, __m256i trail, unsigned char* out) {
+[[gnu::always_inline]] inline unsigned char* PutPairs(__m256i block, unsigned upper, __m256i lead, __m256i trail,
+                                                      unsigned char* out) {
     const __m256i first = _mm256_blendv_epi8(block, lead, block);
     const unsigned ascii = ~upper;
     const __m256i low = _mm256_shuffle_epi8(_mm256_unpacklo_epi8(first, trail),
@@ -57,20 +61,16 @@ unsigned char* PutPairs(__m256i block, unsigned upper, __m256i lead, __m256i tra
 
 // Converts 32 bytes with forms of any length from the three planes of their upper bytes' forms:
 // spreads the planes to a four-byte word a byte, then packs each four words by their lengths.
-unsigned char* PutAnyForms(__m256i block, __m256i lead, __m256i second, __m256i third,
-                           unsigned char* out) {
+// The top bit of each byte of `seconds` says whether its form has a second byte, of `noThirds`
+// whether it has no third. ASCII bytes have neither, so the packing drops what their planes hold.
+[[gnu::always_inline]] inline unsigned char* PutAnyForms(__m256i block, __m256i lead, __m256i second,
+                                                         __m256i third, __m256i seconds, __m256i noThirds,
+                                                         unsigned char* out) {
     const __m256i first = _mm256_blendv_epi8(block, lead, block);
-    // Two bits a byte, in the order of the bytes: its form has a second byte, a third byte. ASCII
-    // bytes have neither, so the packing drops what their planes hold. Interleaving the planes'
-    // bytes before taking their top bits gives the pairs in place: bytes 0-7 and 16-23 from the
-    // low halves, 8-15 and 24-31 from the high ones. (pdep would do it too, but some processors
-    // with BMI2 take hundreds of cycles over it.)
-    const __m256i hasSecond = _mm256_and_si256(second, block);
-    const __m256i hasThird = _mm256_and_si256(third, block);
-    const auto lowPairs = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpacklo_epi8(hasSecond, hasThird)));
-    const auto highPairs = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpackhi_epi8(hasSecond, hasThird)));
-    const std::uint64_t bits = (lowPairs & 0xFFFFu) | std::uint64_t{highPairs & 0xFFFFu} << 16 |
-                               std::uint64_t{lowPairs >> 16} << 32 | std::uint64_t{highPairs >> 16} << 48;
+    // Each four bytes' flags side by side give their row of kPackForms: bytes 0-3, 4-7, 16-19 and
+    // 20-23 in `front`, the others in `back`.
+    const auto front = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpacklo_epi32(seconds, noThirds)));
+    const auto back = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_unpackhi_epi32(seconds, noThirds)));
     const __m256i low = _mm256_unpacklo_epi8(first, second);
     const __m256i high = _mm256_unpackhi_epi8(first, second);
     const __m256i lowThird = _mm256_unpacklo_epi8(third, _mm256_setzero_si256());
@@ -82,11 +82,11 @@ unsigned char* PutAnyForms(__m256i block, __m256i lead, __m256i second, __m256i 
     unsigned lengths[8];
 #pragma GCC unroll 4
     for (unsigned q = 0; q < 4; ++q) {
-        const auto front = static_cast<unsigned>(bits >> (8 * q)) & 0xFF;
-        const auto back = static_cast<unsigned>(bits >> (8 * q + 32)) & 0xFF;
-        packed[q] = PackForms(words[q], front, back);
-        lengths[q] = PackedLength(front);
-        lengths[q + 4] = PackedLength(back);
+        const std::uint32_t rows = (q < 2 ? front : back) >> (8 * (q & 1));
+        const unsigned lower = rows & 0xFF, upper = (rows >> 16) & 0xFF;
+        packed[q] = PackForms(words[q], lower, upper);
+        lengths[q] = PackedLength(lower);
+        lengths[q + 4] = PackedLength(upper);
     }
 #pragma GCC unroll 4
     for (unsigned q = 0; q < 4; ++q) {
@@ -101,32 +101,53 @@ unsigned char* PutAnyForms(__m256i block, __m256i lead, __m256i second, __m256i 
     return out;
 }
 
-// The forms of bytes 0x80-0xFF as eight sixteen-entry shuffles per plane: step k answers only
-// indexes below 16 (k + 1), so it holds each row XOR the next, and the XOR of the steps that
-// answer is the byte's own row.
+// The forms of bytes 0x80-0xFF as shuffles. The first `Varying` rows of sixteen go by steps: step k
+// answers only indexes below 16 (k + 1), so it holds each row XOR the next, and the XOR of the steps
+// that answer is the byte's own row. Past them (see Utf8Forms::varyingRows) the lead plane holds one
+// value a row, looked up by the high nibble, and the second plane that XOR the low nibble; the steps
+// answer XOR the same for the varying rows.
+template <unsigned Varying>
 struct Tables {
-    __m256i steps[8][3];
+    __m256i steps[Varying][3];
+    // Entry 8 + r: the lead and second planes' value of row r past the varying ones, zero below.
+    __m256i rows[2];
     // Bit k of entry n: byte 0x80 + 16 k + n has a form of other than two bytes.
     __m256i other;
+    // Whether every such form has three bytes, so that `other` tells them.
+    bool otherIsThree;
 };
 
-// Builds the steps of planes `first` to `last`, and `other` along with the lead plane.
-void Build(const Utf8Forms& forms, unsigned first, unsigned last, Tables& tables) {
-    for (unsigned k = 0; k < 8; ++k)
-        for (unsigned p = first; p <= last; ++p) {
-            __m128i row = Load(&forms.upper[p][16 * k]);
-            if (k < 7) row = _mm_xor_si128(row, Load(&forms.upper[p][16 * k + 16]));
-            tables.steps[k][p] = _mm256_broadcastsi128_si256(row);
+__m256i Broadcast(__m128i row) { return _mm256_broadcastsi128_si256(row); }
+
+// Works out the tables from the forms' planes, once a conversion.
+template <unsigned Varying>
+void Build(const Utf8Forms& forms, Tables<Varying>& tables) {
+    const __m128i nibbles = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (unsigned p = 0; p < 3; ++p) {
+        // What the second plane's rows past the varying ones answer for each byte.
+        const __m128i shared = Varying < 8 && p == 1 ? nibbles : _mm_setzero_si128();
+        for (unsigned k = 0; k < Varying; ++k) {
+            __m128i row = _mm_xor_si128(Load(&forms.upper[p][16 * k]), shared);
+            if (k + 1 < Varying) row = _mm_xor_si128(row, _mm_xor_si128(Load(&forms.upper[p][16 * k + 16]), shared));
+            tables.steps[k][p] = Broadcast(row);
         }
-    if (first > 0) return;
+        if (p == 2) continue;
+        alignas(16) unsigned char rows[16] = {};
+        for (unsigned r = Varying; r < 8; ++r) rows[8 + r] = forms.upper[p][16 * r];
+        tables.rows[p] = Broadcast(Load(rows));
+    }
     __m128i other = _mm_setzero_si128();
+    __m128i oneByte = _mm_setzero_si128();
     for (unsigned k = 0; k < 8; ++k) {
         const __m128i lead = Load(&forms.upper[0][16 * k]);
         const __m128i twoByte = _mm_cmpeq_epi8(_mm_and_si128(lead, _mm_set1_epi8(static_cast<char>(0xE0))),
                                                _mm_set1_epi8(static_cast<char>(0xC0)));
         other = _mm_or_si128(other, _mm_andnot_si128(twoByte, _mm_set1_epi8(static_cast<char>(1u << k))));
+        // A one-byte form's lead is ASCII.
+        oneByte = _mm_or_si128(oneByte, _mm_cmpgt_epi8(lead, _mm_set1_epi8(-1)));
     }
-    tables.other = _mm256_broadcastsi128_si256(other);
+    tables.other = Broadcast(other);
+    tables.otherIsThree = _mm_testz_si128(oneByte, oneByte);
 }
 
 // Hides a value from the optimizer: g++ would otherwise fold the steps into eight constants and
@@ -136,14 +157,20 @@ inline __m256i Opaque(__m256i value) {
     return value;
 }
 
-// The first `Planes` planes of each byte's form; ASCII bytes get answers that go unused.
-template <unsigned Planes>
-inline void LookUp(const Tables& tables, __m256i block, __m256i (&planes)[Planes]) {
-    const __m256i sixteen = _mm256_set1_epi8(16);
+// The first `Planes` planes of each byte's form, from its low and high nibbles; ASCII bytes get
+// answers that go unused.
+template <unsigned Planes, unsigned Varying>
+[[gnu::always_inline]] inline void LookUp(const Tables<Varying>& tables, __m256i block, __m256i low,
+                                          __m256i high, __m256i (&planes)[Planes]) {
     for (__m256i& plane : planes) plane = _mm256_setzero_si256();
+    if (Varying < 8) {
+        planes[0] = _mm256_shuffle_epi8(tables.rows[0], high);
+        planes[1] = _mm256_xor_si256(_mm256_shuffle_epi8(tables.rows[1], high), low);
+    }
+    const __m256i sixteen = _mm256_set1_epi8(16);
     __m256i step = block;
 #pragma GCC unroll 8
-    for (unsigned k = 0; k < 8; ++k) {
+    for (unsigned k = 0; k < Varying; ++k) {
         // An upper byte less 16 (k + 1) is its index plus 0x70 - 16 k.
         step = Opaque(_mm256_sub_epi8(step, sixteen));
 #pragma GCC unroll 3
@@ -152,46 +179,55 @@ inline void LookUp(const Tables& tables, __m256i block, __m256i (&planes)[Planes
     }
 }
 
-// Converts whole blocks from source + i while the room allows, and moves i past them.
+// Converts whole blocks from source + at while the room allows, moves `at` past them and returns
+// where their forms end.
+template <unsigned Varying>
 unsigned char* ConvertBlocks(const Utf8Forms& forms, const unsigned char* source, std::size_t count,
-                             std::size_t& i, unsigned char* out) {
-    // The third plane is built at the first block that needs it.
-    Tables tables;
-    Build(forms, 0, 1, tables);
-    bool hasThird = false;
+                             std::size_t& at, unsigned char* out) {
+    Tables<Varying> tables;
+    Build(forms, tables);
     // The bit of each high nibble's row in `tables.other`; none for ASCII.
     const __m256i columns = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128,
                                              0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128);
     const __m256i nibble = _mm256_set1_epi8(0x0F);
-    // Whether a block has a byte whose form is of other than two bytes.
-    const auto hasOther = [&](__m256i block) {
-        const __m256i row = _mm256_shuffle_epi8(tables.other, _mm256_and_si256(block, nibble));
-        const __m256i column = _mm256_shuffle_epi8(columns, _mm256_and_si256(_mm256_srli_epi16(block, 4), nibble));
-        return !_mm256_testz_si256(row, column);
-    };
+    // A local index, which the stores of forms cannot alias.
+    std::size_t i = at;
     while (count - i >= 32) {
         const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
         const auto upper = static_cast<unsigned>(_mm256_movemask_epi8(block));
         if (upper == 0) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), block);
             out += 32;
-        } else if (!hasOther(block)) {
+            i += 32;
+            continue;
+        }
+        const __m256i low = _mm256_and_si256(block, nibble);
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi16(block, 4), nibble);
+        // Whether the block has a byte whose form is of other than two bytes.
+        const __m256i others =
+            _mm256_and_si256(_mm256_shuffle_epi8(tables.other, low), _mm256_shuffle_epi8(columns, high));
+        if (_mm256_testz_si256(others, others)) {
             __m256i planes[2];
-            LookUp(tables, block, planes);
+            LookUp(tables, block, low, high, planes);
             out = PutPairs(block, upper, planes[0], planes[1], out);
         } else {
             // The last pack's store reaches 16 bytes past its start.
             if (count - i < 33) break;
-            if (!hasThird) {
-                Build(forms, 2, 2, tables);
-                hasThird = true;
-            }
             __m256i planes[3];
-            LookUp(tables, block, planes);
-            out = PutAnyForms(block, planes[0], planes[1], planes[2], out);
+            LookUp(tables, block, low, high, planes);
+            // Where `other` marks three-byte forms alone, the lengths come from the block itself,
+            // so the packing need not wait for the planes to choose its shuffles.
+            __m256i seconds = block;
+            __m256i noThirds = _mm256_cmpeq_epi8(others, _mm256_setzero_si256());
+            if (!tables.otherIsThree) {
+                seconds = _mm256_and_si256(planes[1], block);
+                noThirds = _mm256_andnot_si256(_mm256_and_si256(planes[2], block), _mm256_set1_epi8(-1));
+            }
+            out = PutAnyForms(block, planes[0], planes[1], planes[2], seconds, noThirds, out);
         }
         i += 32;
     }
+    at = i;
     return out;
 }
 
@@ -199,7 +235,8 @@ unsigned char* ConvertBlocks(const Utf8Forms& forms, const unsigned char* source
 
 // ASCII goes 32 bytes at a time, and only text with other bytes pays for the tables. A block
 // whose upper bytes all have two-byte forms looks up two planes of them and pairs them; any other
-// block looks up all three and packs the forms.
+// block looks up all three and packs the forms. Pages whose last rows of upper bytes are one
+// script's letters look up only the rows before them entry by entry.
 std::size_t ConvertAvx2(const Utf8Forms& forms, const unsigned char* source, std::size_t count,
                         unsigned char* dest) {
     unsigned char* out = dest;
@@ -207,7 +244,11 @@ std::size_t ConvertAvx2(const Utf8Forms& forms, const unsigned char* source, std
     while (count - i >= 32) {
         const __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i));
         if (_mm256_movemask_epi8(block) != 0) {
-            out = ConvertBlocks(forms, source, count, i, out);
+            switch (forms.varyingRows) {
+            case 2: out = ConvertBlocks<2>(forms, source, count, i, out); break;
+            case 4: out = ConvertBlocks<4>(forms, source, count, i, out); break;
+            default: out = ConvertBlocks<8>(forms, source, count, i, out); break;
+            }
             break;
         }
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), block);

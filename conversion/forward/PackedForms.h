@@ -7,17 +7,17 @@
 
 namespace forward {
 
-// For four forms padded to four bytes, two bits a form saying whether its second and its third
-// byte are there: the shuffle that packs the forms together. The packed forms take 12 bytes at
-// most, so the last byte of each shuffle, whose answer lies past them, holds their length.
+// For four forms padded to four bytes, bit j saying whether form j has a second byte and bit 4 + j
+// whether it has no third: the shuffle that packs the forms together. The packed forms take 12
+// bytes at most, so the last byte of each shuffle, whose answer lies past them, holds their length.
 inline constexpr auto kPackForms = [] {
     std::array<std::array<unsigned char, 16>, 256> shuffles{};
     for (unsigned bits = 0; bits < 256; ++bits) {
         unsigned n = 0;
         for (unsigned j = 0; j < 4; ++j) {
             shuffles[bits][n++] = static_cast<unsigned char>(4 * j);
-            for (unsigned k = 1; k < 3; ++k)
-                if (bits & (1u << (2 * j + k - 1))) shuffles[bits][n++] = static_cast<unsigned char>(4 * j + k);
+            if (bits & (1u << j)) shuffles[bits][n++] = static_cast<unsigned char>(4 * j + 1);
+            if (!(bits & (1u << (4 + j)))) shuffles[bits][n++] = static_cast<unsigned char>(4 * j + 2);
         }
         shuffles[bits][15] = static_cast<unsigned char>(n);
         while (n < 15) shuffles[bits][n++] = 0x80;

@@ -11,6 +11,20 @@ namespace forward {
 
 namespace {
 
+// Whether rows `from` to 7 of the planes take the shape `varyingRows` describes.
+bool RowsPastAreSimple(const Utf8Forms& forms, unsigned from) {
+    const auto& lead = forms.upper[0];
+    const auto& second = forms.upper[1];
+    const auto& third = forms.upper[2];
+    for (unsigned row = from; row < 8; ++row)
+        for (unsigned n = 0; n < 16; ++n) {
+            const unsigned at = 16 * row;
+            if (lead[at + n] != lead[at] || third[at + n] != 0) return false;
+            if ((second[at + n] ^ n) != second[at]) return false;
+        }
+    return true;
+}
+
 Utf8Forms Build(const CodePageTable& page) {
     Utf8Forms forms{};
     forms.keepsAscii = page.KeepsAscii();
@@ -33,6 +47,7 @@ Utf8Forms Build(const CodePageTable& page) {
         if (byte >= 0x80)
             for (unsigned k = 0; k < 3; ++k) forms.upper[k][byte - 0x80] = f[k];
     }
+    forms.varyingRows = RowsPastAreSimple(forms, 2) ? 2 : RowsPastAreSimple(forms, 4) ? 4 : 8;
     return forms;
 }
 

@@ -15,6 +15,10 @@ struct Utf8Forms {
     // The forms of bytes 0x80-0xFF as three byte planes, zero past each form's length: the tables
     // a vector kernel looks up.
     std::array<std::array<unsigned char, 128>, 3> upper;
+    // How many of the upper half's eight rows of sixteen bytes a vector kernel must look up entry
+    // by entry, 2, 4 or 8: in the rows past them the lead plane holds one value a row, the second
+    // plane the low nibble XOR one value a row, and the third plane zero.
+    std::uint8_t varyingRows;
     // Whether bytes 0x00-0x7F are their own forms, which the vector kernels rely on.
     bool keepsAscii;
 };

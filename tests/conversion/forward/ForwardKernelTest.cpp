@@ -216,6 +216,40 @@ TEST_P(ForwardKernel, LongRandomTexts) {
     }
 }
 
+TEST_P(ForwardKernel, UpperBytesWithOneByteForms) {
+    // No page maps an upper byte to ASCII, but the forms allow it: such bytes, and three-byte forms,
+    // among two-byte forms and ASCII, in bytes 0x80-0xBF: rows that every page with four or more
+    // varying rows looks up entry by entry.
+    std::mt19937 random(777);
+    for (const Page& page : Pages()) {
+        if (page.forms->varyingRows < 4) continue;
+        forward::Utf8Forms forms = *page.forms;
+        Page changed{page.number, &forms, page.expected};
+        const unsigned char ones[] = {0x80, 0x9A, 0xA5, 0xBF};
+        for (unsigned char b : ones) {
+            const auto ascii = static_cast<unsigned char>('0' + (b & 0x0F));
+            forms.form[b] = {ascii, 0, 0, 0};
+            forms.length[b] = 1;
+            for (unsigned p = 0; p < 3; ++p) forms.upper[p][b - 0x80] = p == 0 ? ascii : 0;
+            changed.expected[b] = std::string(1, static_cast<char>(ascii));
+        }
+        const auto twos = BytesWithFormLength(changed, 2), threes = BytesWithFormLength(changed, 3);
+        if (twos.empty() || threes.empty()) continue;
+        for (std::size_t size : {32u, 33u, 64u, 95u, 200u}) {
+            for (unsigned round = 0; round < 20; ++round) {
+                std::string text(size, 'a');
+                for (char& c : text) {
+                    const unsigned roll = random() % 4;
+                    const auto& pool = roll == 0 ? twos : threes;
+                    c = roll == 1 ? static_cast<char>(ones[random() % 4])
+                        : roll == 3 ? 'z' : static_cast<char>(pool[random() % pool.size()]);
+                }
+                ExpectReference(changed, text, "one-byte upper forms");
+            }
+        }
+    }
+}
+
 TEST_P(ForwardKernel, ControlAndZeroBytesStayAsTheyAre) {
     for (const Page& page : Pages()) {
         std::string text(200, '\0');
