@@ -26,4 +26,13 @@ Kernel ChosenKernel() {
     return chosen;
 }
 
+Measure ChosenMeasure() {
+#if defined(__x86_64__)
+    static const Measure chosen = Runs(ConvertAvx2) ? FormsLengthAvx2 : nullptr;
+    return chosen;
+#else
+    return nullptr;
+#endif
+}
+
 }  // namespace forward

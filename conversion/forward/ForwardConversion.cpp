@@ -1,5 +1,6 @@
 #include "ForwardConversion.h"
 
+#include <algorithm>
 #include <new>
 
 #include "AnsiCodePage.h"
@@ -17,9 +18,14 @@ bool TryCodePageToUtf8(const std::string& text, std::string& utf8) {
     const Utf8Forms& forms = FormsFor(*page);
     const Kernel kernel = forms.keepsAscii ? ChosenKernel() : ConvertPlain;
     if (text.size() > (SIZE_MAX - 1) / 3) throw std::bad_alloc();
-    utf8 = WrittenString<std::string>(Room(text.size()), [&](char* room, std::size_t) {
-        return kernel(forms, reinterpret_cast<const unsigned char*>(text.data()), text.size(),
-                      reinterpret_cast<unsigned char*>(room));
+    const auto* source = reinterpret_cast<const unsigned char*>(text.data());
+    // Room that would be trimmed afterwards, at the cost of a copy, is measured first instead
+    // where the processor measures fast, so the result is made at about its size.
+    std::size_t room = Room(text.size());
+    const Measure measure = forms.keepsAscii ? ChosenMeasure() : nullptr;
+    if (room > kKeptRoom && measure) room = std::min(room, measure(forms, source, text.size()) + kFormSlack);
+    utf8 = WrittenString<std::string>(room, [&](char* bytes, std::size_t) {
+        return kernel(forms, source, text.size(), reinterpret_cast<unsigned char*>(bytes));
     });
     return true;
 }

@@ -8,12 +8,27 @@
 // The kernels behind CodePageToUtf8 for single-byte pages, open to the tests.
 namespace forward {
 
-// Converts `count` bytes into dest and returns the bytes written. dest must have Room(count).
+// Converts `count` bytes into dest and returns the bytes written. dest must have Room(count), or
+// FormsLength and kFormSlack more, when that is less.
 using Kernel = std::size_t (*)(const Utf8Forms& forms, const unsigned char* source,
                                std::size_t count, unsigned char* dest);
 
 // Three bytes a byte at most, and one more for the last form's four-byte store.
 constexpr std::size_t Room(std::size_t count) { return 3 * count + 1; }
+
+// No kernel stores further than this past the end of the forms it writes: a whole register.
+constexpr std::size_t kFormSlack = 64;
+
+// The bytes of the forms of `count` bytes of a page that keeps ASCII.
+using Measure = std::size_t (*)(const Utf8Forms& forms, const unsigned char* source, std::size_t count);
+std::size_t FormsLengthPlain(const Utf8Forms&, const unsigned char*, std::size_t);
+#if defined(__x86_64__)
+std::size_t FormsLengthAvx2(const Utf8Forms&, const unsigned char*, std::size_t);
+#endif
+
+// A measure fast enough to size a result by, where this processor has one; otherwise null, and
+// the result is trimmed instead.
+Measure ChosenMeasure();
 
 std::size_t ConvertPlain(const Utf8Forms&, const unsigned char*, std::size_t, unsigned char*);
 #if defined(__x86_64__)

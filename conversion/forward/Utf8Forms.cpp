@@ -44,8 +44,11 @@ Utf8Forms Build(const CodePageTable& page) {
             f[2] = static_cast<unsigned char>(0x80 | (u & 0x3F));
             forms.length[byte] = 3;
         }
-        if (byte >= 0x80)
+        if (byte >= 0x80) {
             for (unsigned k = 0; k < 3; ++k) forms.upper[k][byte - 0x80] = f[k];
+            for (unsigned k = 0; k < 2; ++k)
+                if (forms.length[byte] > k + 1) forms.longerRows[k][byte & 0x0F] |= static_cast<unsigned char>(1u << ((byte >> 4) - 8));
+        }
     }
     forms.varyingRows = RowsPastAreSimple(forms, 2) ? 2 : RowsPastAreSimple(forms, 4) ? 4 : 8;
     return forms;

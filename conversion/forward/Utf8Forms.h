@@ -19,6 +19,9 @@ struct Utf8Forms {
     // by entry, 2, 4 or 8: in the rows past them the lead plane holds one value a row, the second
     // plane the low nibble XOR one value a row, and the third plane zero.
     std::uint8_t varyingRows;
+    // Bit r of entry n of table k: byte 0x80 + 16 r + n has a form of more than k + 1 bytes; what
+    // a vector kernel measures a text's forms by.
+    std::array<std::array<unsigned char, 16>, 2> longerRows;
     // Whether bytes 0x00-0x7F are their own forms, which the vector kernels rely on.
     bool keepsAscii;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CodePageTable.h"
@@ -52,9 +53,12 @@ protected:
         if (!forward::Runs(GetParam().kernel)) GTEST_SKIP() << GetParam().name << " needs a newer processor";
     }
 
-    // Runs the kernel into room of exactly the size it may use, so the sanitizers see an overrun.
+    // Runs the kernel into room of exactly the size it may use, the forms and their slack where
+    // that is less than the worst case, so the sanitizers see an overrun.
     std::string Convert(const Page& page, const std::string& text) const {
-        const std::unique_ptr<unsigned char[]> room(new unsigned char[forward::Room(text.size())]);
+        const std::size_t size = std::min(forward::Room(text.size()),
+                                          ReferenceOf(page.expected, text).size() + forward::kFormSlack);
+        const std::unique_ptr<unsigned char[]> room(new unsigned char[size]);
         const std::size_t written = GetParam().kernel(
             *page.forms, reinterpret_cast<const unsigned char*>(text.data()), text.size(), room.get());
         return {reinterpret_cast<const char*>(room.get()), written};
@@ -256,6 +260,36 @@ TEST_P(ForwardKernel, ControlAndZeroBytesStayAsTheyAre) {
         for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(i % 3 == 0 ? 0 : i % 0x80);
         ExpectReference(page, text, "zero and control bytes");
     }
+}
+
+// The fast measure of a text's forms against the plain one, in every page: each byte at each
+// place of short texts, and long random ones.
+TEST(FormsLength, MatchesThePlainMeasure) {
+#if defined(__x86_64__)
+    if (!forward::Runs(forward::ConvertAvx2)) GTEST_SKIP() << "no AVX2 here";
+    std::mt19937 random(9);
+    for (const Page& page : Pages()) {
+        if (!page.forms->keepsAscii) continue;
+        const auto measure = [&](const std::string& text) {
+            const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+            return std::pair{forward::FormsLengthAvx2(*page.forms, bytes, text.size()),
+                             forward::FormsLengthPlain(*page.forms, bytes, text.size())};
+        };
+        for (unsigned byte = 0; byte < 256; ++byte)
+            for (std::size_t length : {1u, 31u, 32u, 33u, 64u, 70u}) {
+                std::string text(length, 'a');
+                text[(byte * 7) % length] = static_cast<char>(byte);
+                const auto [fast, plain] = measure(text);
+                ASSERT_EQ(fast, plain) << page.number << " byte " << byte << " length " << length;
+            }
+        std::string text(100000, '\0');
+        for (char& c : text) c = static_cast<char>(random());
+        const auto [fast, plain] = measure(text);
+        ASSERT_EQ(fast, plain) << page.number;
+    }
+#else
+    GTEST_SKIP() << "x86-64 only";
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ForwardKernel, testing::ValuesIn(kVariants),
