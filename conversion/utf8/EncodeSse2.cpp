@@ -31,7 +31,8 @@ std::size_t EncodeSse2(unsigned char* dest, std::size_t room, const char16_t* so
             i += 8;
             continue;
         }
-        for (const std::size_t end = i + 8; i < end; ++i) written += EncodeSequence(source[i], dest + written);
+        // Anything else, sixteen units by the rule: testing each eight again cost more than it saved.
+        for (const std::size_t end = i + 16; i < end; ++i) written += EncodeSequence(source[i], dest + written);
     }
     return written + EncodePlain(dest + written, room - written, source + i, units - i);
 }
