@@ -23,20 +23,9 @@ const CodePageTable& ActivePage() { return *CodePageTable::Find(GetACP()); }
 }  // namespace
 
 std::vector<Run> Forward(const std::string& ansi) {
-    const struct {
-        const char* name;
-        forward::Kernel kernel;
-    } variants[] = {
-        {"plain", forward::ConvertPlain},
-#if defined(__x86_64__)
-        {"sse2", forward::ConvertSse2},
-        {"avx2", forward::ConvertAvx2},
-        {"avx512", forward::ConvertAvx512},
-#endif
-    };
     const forward::Utf8Forms* forms = &forward::FormsFor(ActivePage());
     std::vector<Run> runs;
-    for (const auto& variant : variants) {
+    for (const forward::NamedKernel& variant : forward::Kernels()) {
         if (!forward::Runs(variant.kernel)) continue;
         auto room = std::make_shared<std::vector<unsigned char>>(forward::Room(ansi.size()));
         runs.emplace_back(variant.name, [kernel = variant.kernel, forms, &ansi, room] {

@@ -38,17 +38,17 @@ std::u16string DecodeUtf8(const std::string& bytes) {
             return written == utf8_detail::kMalformed ? 0 : static_cast<std::size_t>(written);
         });
     };
-    // Never more units than bytes, which is the room of short texts, and of texts that start
-    // with 4 KB of ASCII: most likely all of them, and then the room is filled. Any other long
-    // text is measured first rather than trimmed after, at the cost of a copy: well-shaped UTF-8
-    // has a unit for each byte that continues no sequence, with one unit more to tell when that
-    // was not enough. A stray continuation byte, which the loose rule reads as a lead, gives more
-    // units, and then the room is a unit a byte.
-    if (bytes.size() * sizeof(char16_t) <= kKeptRoom) return decode(bytes.size());
-    const utf8_kernels::Kernels& kernels = utf8_kernels::Chosen();
+    // Never more units than bytes: the room of short texts, of texts that open with 4 KB of
+    // ASCII (most likely all of them, and then the room is filled), and of any text where the
+    // processor measures slowly. Any other long text is measured first rather than trimmed
+    // after, at the cost of a copy: well-shaped UTF-8 has a unit for each byte that continues no
+    // sequence, with one unit more to tell when that was not enough. A stray continuation byte,
+    // which the loose rule reads as a lead, gives more units, and then the room is a unit a byte.
+    const utf8_kernels::StartsKernel measure = utf8_kernels::Chosen().starts;
     constexpr std::size_t kProbe = 4096;
-    if (kernels.starts(source, kProbe) == kProbe) return decode(bytes.size());
-    const std::size_t starts = kernels.starts(source, bytes.size());
+    if (bytes.size() * sizeof(char16_t) <= kKeptRoom || !measure || measure(source, kProbe) == kProbe)
+        return decode(bytes.size());
+    const std::size_t starts = measure(source, bytes.size());
     if (starts == bytes.size()) return decode(starts);
     std::u16string text = decode(starts + 1);
     if (text.size() <= starts) return text;

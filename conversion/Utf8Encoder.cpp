@@ -23,9 +23,10 @@ std::uint32_t Utf16UnitsToUtf8(char* dest, std::uint32_t destCapacity, const cha
 std::string EncodeUtf8(const std::u16string& text) {
     if (text.empty()) return {};
     // Three bytes a unit at most. Room that would be trimmed afterwards, at the cost of a copy, is
-    // measured first instead, so the result is made at its size.
+    // measured first instead where the processor measures fast, so the result is made at its size.
     std::size_t room = 3 * text.size();
-    if (room > kKeptRoom) room = utf8_kernels::Chosen().formBytes(text.data(), text.size());
+    const utf8_kernels::FormBytesKernel measure = utf8_kernels::Chosen().formBytes;
+    if (room > kKeptRoom && measure) room = measure(text.data(), text.size());
     return WrittenString<std::string>(room, [&](char* bytes, std::size_t size) {
         return utf8_detail::EncodeUnits(reinterpret_cast<unsigned char*>(bytes), size, text.data(), text.size());
     });

@@ -2,6 +2,21 @@
 
 namespace forward {
 
+namespace {
+
+constexpr NamedKernel kKernels[] = {
+    {"plain", ConvertPlain},
+#if defined(__x86_64__)
+    {"sse2", ConvertSse2},
+    {"avx2", ConvertAvx2},
+    {"avx512", ConvertAvx512},
+#endif
+};
+
+}  // namespace
+
+std::span<const NamedKernel> Kernels() { return kKernels; }
+
 bool Runs(Kernel kernel) {
 #if defined(__x86_64__)
     if (kernel == ConvertAvx2) return __builtin_cpu_supports("avx2");

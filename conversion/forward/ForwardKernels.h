@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <span>
 
 #include "Utf8Forms.h"
 
@@ -39,6 +40,13 @@ std::size_t ConvertAvx512(const Utf8Forms&, const unsigned char*, std::size_t, u
 
 // Whether this processor runs the kernel.
 bool Runs(Kernel kernel);
+
+// Every kernel built for this processor family, by name, plain first.
+struct NamedKernel {
+    const char* name;
+    Kernel kernel;
+};
+std::span<const NamedKernel> Kernels();
 
 // The fastest kernel this processor runs, chosen once.
 Kernel ChosenKernel();

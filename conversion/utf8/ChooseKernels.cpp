@@ -2,10 +2,12 @@
 
 namespace utf8_kernels {
 
+// A measure byte by byte costs as much as the conversion, more than the copy that trims a
+// result, so only the AVX2 ones are listed.
 KernelList RunnableKernels() {
-    KernelList list{{{"plain", EncodePlain, DecodePlain, FormBytesPlain, StartsPlain}}, 1};
+    KernelList list{{{"plain", EncodePlain, DecodePlain, nullptr, nullptr}}, 1};
 #if defined(__x86_64__)
-    list.items[list.count++] = {"sse2", EncodeSse2, DecodeSse2, FormBytesPlain, StartsPlain};
+    list.items[list.count++] = {"sse2", EncodeSse2, DecodeSse2, nullptr, nullptr};
     // The AVX2 kernels use POPCNT too, which no processor with AVX2 lacks.
     if (__builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt")) {
         list.items[list.count++] = {"avx2", EncodeAvx2, DecodeAvx2, FormBytesAvx2, StartsAvx2};

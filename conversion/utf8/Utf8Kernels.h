@@ -15,7 +15,8 @@ using DecodeKernel = std::ptrdiff_t (*)(char16_t* dest, std::size_t limit, const
                                         std::size_t bytes);
 
 // What the whole-string routines size their results by: the bytes of the units' forms, and the
-// bytes that continue no sequence, which are the units of well-shaped UTF-8.
+// bytes that continue no sequence, which are the units of well-shaped UTF-8. Null where no measure
+// is faster than trimming the result afterwards.
 using FormBytesKernel = std::size_t (*)(const char16_t* source, std::size_t units);
 using StartsKernel = std::size_t (*)(const unsigned char* source, std::size_t bytes);
 

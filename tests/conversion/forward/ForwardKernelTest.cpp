@@ -16,19 +16,7 @@ using test_text::Hex;
 
 namespace {
 
-struct Variant {
-    const char* name;
-    forward::Kernel kernel;
-};
-
-const Variant kVariants[] = {
-    {"plain", forward::ConvertPlain},
-#if defined(__x86_64__)
-    {"sse2", forward::ConvertSse2},
-    {"avx2", forward::ConvertAvx2},
-    {"avx512", forward::ConvertAvx512},
-#endif
-};
+using Variant = forward::NamedKernel;
 
 struct Page {
     unsigned number;
@@ -292,7 +280,7 @@ TEST(FormsLength, MatchesThePlainMeasure) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ForwardKernel, testing::ValuesIn(kVariants),
+INSTANTIATE_TEST_SUITE_P(Variants, ForwardKernel, testing::ValuesIn(forward::Kernels()),
                          [](const testing::TestParamInfo<Variant>& param) { return param.param.name; });
 
 }  // namespace

@@ -16,6 +16,11 @@ namespace {
 // the sanitizer build reports a read past the end.
 class MeasureKernel : public kernel_variants::Variant {
 protected:
+    void SetUp() override {
+        Variant::SetUp();
+        if (kernels_ && !kernels_->formBytes) GTEST_SKIP() << GetParam() << " has no measures of its own";
+    }
+
     std::size_t FormBytes(const std::u16string& text) const {
         auto source = std::make_unique<char16_t[]>(text.size());
         std::copy(text.begin(), text.end(), source.get());
