@@ -10,12 +10,20 @@ client_origin() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolu
 # frame_extents WINDOW: the frame's left, right, top and bottom widths, "L R T B".
 frame_extents() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ','; }
 
+# pointer_to X Y: moves the pointer there and returns once it is there. xdotool's --sync waits
+# for a motion, which a move to where the pointer already is never makes (it gives up after 15 s).
+pointer_to() {
+  [ "$(xdotool getmouselocation --shell | sed -n 's/^[XY]=//p' | paste -sd ' ')" == "$1 $2" ] && return
+  xdotool mousemove --sync "$1" "$2"
+}
+
 # click_close_box WINDOW CLIENT_WIDTH: openbox puts the close box at the right end of the title bar.
 click_close_box() {
   local x y l r t b
   read -r x y < <(client_origin "$1")
   read -r l r t b < <(frame_extents "$1")
-  xdotool mousemove --sync $((x + $2 + r - 11)) $((y - t + 9)) click 1
+  pointer_to $((x + $2 + r - 11)) $((y - t + 9))
+  xdotool click 1
 }
 
 # wm_round_trip: returns once openbox has handled all that reached it before. Until then a click
