@@ -16,12 +16,30 @@ trap cleanup EXIT
 start_x_session "$artifacts" || { echo "FAIL: no X session"; exit 1; }
 main_title='^Tarnix  v1\.3'
 
+# run_tarnix LOG_NAME: starts the program as $pid.
+run_tarnix() {
+  TARNIX_CODEPAGE=1251 "$tarnix" >"$artifacts/$1.log" 2>&1 &
+  pid=$!
+}
+
+# await_window ROW: the main window in $window, or a failure and no window.
+await_window() {
+  window=""
+  expect "$1: the window appears" yes window_shown "$main_title" && window=$(shown_window "$main_title")
+}
+
+# close_and_wait WINDOW SECONDS: the close box, when there is a window, then how the program
+# ended in $ended.
+close_and_wait() {
+  [ -n "$1" ] && click_close_box "$1" 435
+  wait_for_exit "$pid" "$2"
+  pid=""
+}
+
 # The close box: exit code 0.
-TARNIX_CODEPAGE=1251 "$tarnix" >"$artifacts/close-box.log" 2>&1 &
-pid=$!
-expect "close box: the window appears" yes window_shown "$main_title"
-click_close_box "$(shown_window "$main_title")" 435
-wait_for_exit "$pid" 10
+run_tarnix close-box
+await_window "close box"
+close_and_wait "$window" 10
 check "close box: how the program ended" "exit 0" "$ended"
 
 # A setting that names no code page: an error box captioned with the program's name, no main
@@ -37,6 +55,29 @@ if expect "bad setting: the error box appears" yes window_shown '^tarnix$'; then
 fi
 wait_for_exit "$pid" 10
 check "bad setting: how the program ended" "exit 1" "$ended"
+
+# The X connection lost: the window manager's force quit kills the client (xdotool and xkill
+# both by XKillClient), or the X server goes away. Qt then ends the process with exit(1) from
+# inside its event loop, and the program must end with that code, not crash tearing down what
+# Qt has already left. After the server, the rows that follow get a fresh session.
+for lost in "X server killed" "xdotool windowkill" "xkill -id"; do
+  run_tarnix "${lost// /-}"
+  await_window "$lost"
+  if [ -n "$window" ]; then
+    case $lost in
+      "X server killed") kill_x_server ;;
+      "xdotool windowkill") xdotool windowkill "$window" ;;
+      "xkill -id") xkill -id "$window" >/dev/null ;;
+    esac
+  fi
+  wait_for_exit "$pid" 10
+  check "$lost: how the program ended" "exit 1" "$ended"
+  pid=""
+  if [ "$lost" == "X server killed" ]; then
+    stop_x_session
+    start_x_session "$artifacts/after-x-server" || { echo "FAIL: no X session after the server was killed"; exit 1; }
+  fi
+done
 
 # No display at all: one line on standard error, exit code 1. The sanitizers' settings stay, as
 # they say nothing about displays.

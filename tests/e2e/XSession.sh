@@ -2,16 +2,27 @@
 # numbers the display itself, so parallel runs never collide, and openbox manages the windows as
 # on a desktop.
 # start_x_session LOG_DIR exports DISPLAY and returns once openbox manages windows;
-# stop_x_session ends both (call it from the caller's EXIT trap).
+# stop_x_session ends both (call it from the caller's EXIT trap). kill_x_server takes the server
+# away under its clients; after it, stop_x_session and start_x_session give a fresh session.
 source "$(dirname "${BASH_SOURCE[0]}")/PollUntil.sh"
 
 x_session_pids=()
+x_server_pid=""
 
 stop_x_session() {
   local pid
   for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
   x_session_pids=()
+  x_server_pid=""
+}
+
+# kill_x_server: ends the X server and returns once it is gone; each client finds its connection
+# closed, as when the server crashes. TERM rather than KILL, so that it removes its lock and
+# socket files, which a crash would leave behind.
+kill_x_server() {
+  kill "$x_server_pid" 2>/dev/null || true
+  wait "$x_server_pid" 2>/dev/null || true
 }
 
 managed_clients() { xprop -root _NET_CLIENT_LIST 2>/dev/null | sed -n 's/.*# *//p'; }
@@ -25,6 +36,7 @@ start_xvfb() {
   # -noreset: by default the server resets when its last client leaves, as setxkbmap does here
   # before openbox comes, and drops a connection that is still being set up meanwhile.
   Xvfb -displayfd 4 -screen 0 1024x768x24 -nolisten tcp -noreset 4>"$display_file" 2>"$logs/xvfb.log" &
+  x_server_pid=$!
   x_session_pids+=($!)
   poll_until 30 yes bash -c "[ -s '$display_file' ] && echo yes" || { echo "Xvfb did not start" >&2; return 1; }
   export DISPLAY=":$(tr -d '\n' <"$display_file")"
