@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Every way the real program ends, in a real X server under openbox: each must return its exit
 # code, never die of a signal (a crash at shutdown included) or hang.
-# Usage: ExitPathsTest.sh TARNIX_BINARY ARTIFACT_DIR
+# Usage: ExitPathsTest.sh TARNIX_BINARY ARTIFACT_DIR [--address-sanitizer]
+# With --address-sanitizer the row under a memory limit is skipped: the sanitizer reserves
+# terabytes of address space, so the program cannot start under any limit.
 set -uo pipefail
 here=$(dirname "$0")
 source "$here/Checks.sh"
@@ -9,6 +11,8 @@ source "$here/XSession.sh"
 source "$here/Windows.sh"
 tarnix=$1
 artifacts=$2
+memory_limits=yes
+[ "${3:-}" == --address-sanitizer ] && memory_limits=no
 
 pid=""
 cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_x_session; }
@@ -16,9 +20,10 @@ trap cleanup EXIT
 start_x_session "$artifacts" || { echo "FAIL: no X session"; exit 1; }
 main_title='^Tarnix  v1\.3'
 
-# run_tarnix LOG_NAME: starts the program as $pid.
+# run_tarnix LOG_NAME: starts the program as $pid. Its stack limit is pinned, since a thread's
+# stack is that size, and the memory limits below are chosen against it.
 run_tarnix() {
-  TARNIX_CODEPAGE=1251 "$tarnix" >"$artifacts/$1.log" 2>&1 &
+  (ulimit -s 8192 && TARNIX_CODEPAGE=1251 exec "$tarnix") >"$artifacts/$1.log" 2>&1 &
   pid=$!
 }
 
@@ -36,11 +41,48 @@ close_and_wait() {
   pid=""
 }
 
+# vm_size_at_rest PID: the process's address space in kB, once it has stopped growing.
+vm_size() { awk '/^VmSize:/ { print $2 }' "/proc/$1/status"; }
+vm_size_at_rest() {
+  local before now
+  now=$(vm_size "$1")
+  for _ in {1..25}; do
+    before=$now
+    sleep 0.2
+    now=$(vm_size "$1")
+    [ "$now" == "$before" ] && break
+  done
+  echo "$now"
+}
+
+# limit_address_space PID KB|unlimited: the limit ulimit -v sets, on the running program once
+# it is at rest. Set at its start, the limit would bear on how it starts too: short of room for
+# a thread's 64 MB malloc arena, glibc now and then does without it, and the program has that
+# much more room. Only the soft limit, which can be lifted again.
+limit_address_space() {
+  if [ "$2" == unlimited ]; then prlimit --pid "$1" --as=unlimited:; else prlimit --pid "$1" --as=$(($2 * 1024)):; fi
+}
+
 # The close box: exit code 0.
 run_tarnix close-box
 await_window "close box"
 close_and_wait "$window" 10
 check "close box: how the program ended" "exit 0" "$ended"
+
+# The close box with little memory to spare: the teardown must make do with what the program
+# already holds, with no room for a thread's 8 MB stack. Half of that is left.
+if [ "$memory_limits" == no ]; then
+  echo "SKIP: close box under a memory limit: AddressSanitizer reserves more address space than a limit allows"
+else
+  run_tarnix memory-limit
+  await_window "memory limit"
+  if [ -n "$window" ]; then
+    at_rest=$(vm_size_at_rest "$pid")
+    limit_address_space "$pid" $((at_rest + 4096))
+  fi
+  close_and_wait "$window" 10
+  check "close box under a memory limit 4 MB above the ${at_rest:-?} kB at rest: how the program ended" "exit 0" "$ended"
+fi
 
 # A setting that names no code page: an error box captioned with the program's name, no main
 # window, and exit code 1 once the user has answered the box.
