@@ -33,6 +33,10 @@ await_window() {
   expect "$1: the window appears" yes window_shown "$main_title" && window=$(shown_window "$main_title")
 }
 
+# sanitizer_reports LOG_NAME: how many reports the sanitizers left in the log. AddressSanitizer
+# ends a process with exit code 1 unless told to abort, so exit code 1 alone proves nothing.
+sanitizer_reports() { grep -cE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$artifacts/$1.log"; }
+
 # close_and_wait WINDOW SECONDS: the close box, when there is a window, then how the program
 # ended in $ended.
 close_and_wait() {
@@ -97,6 +101,7 @@ if expect "bad setting: the error box appears" yes window_shown '^tarnix$'; then
 fi
 wait_for_exit "$pid" 10
 check "bad setting: how the program ended" "exit 1" "$ended"
+check "bad setting: sanitizer reports" 0 "$(sanitizer_reports bad-setting)"
 
 # The X connection lost: the window manager's force quit kills the client (xdotool and xkill
 # both by XKillClient), or the X server goes away. Qt then ends the process with exit(1) from
@@ -114,6 +119,7 @@ for lost in "X server killed" "xdotool windowkill" "xkill -id"; do
   fi
   wait_for_exit "$pid" 10
   check "$lost: how the program ended" "exit 1" "$ended"
+  check "$lost: sanitizer reports" 0 "$(sanitizer_reports "${lost// /-}")"
   pid=""
   if [ "$lost" == "X server killed" ]; then
     stop_x_session
