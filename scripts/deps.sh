@@ -15,6 +15,7 @@ if [ "${1:-test}" = test ]; then
     libgtest-dev libbenchmark-dev libicu-dev         # tests, benchmarks, and ICU as a peer
     xvfb openbox xdotool xclip x11-utils imagemagick # end-to-end tests in a real X server,
     x11-xkb-utils                                    # typing on the Russian keyboard layout there
+    libxcb1-dev                                      # a clipboard manager for the program to leave its text with
     hyperfine                                        # the start-up benchmark
     fonts-tlwg-loma                                  # Thai for the rendering test: DejaVu has none
     desktop-file-utils appstream                     # validators for the installed desktop entry and metainfo

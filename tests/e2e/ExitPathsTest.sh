@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every way the real program ends, in a real X server under openbox: each must return its exit
 # code, never die of a signal (a crash at shutdown included) or hang.
-# Usage: ExitPathsTest.sh TARNIX_BINARY ARTIFACT_DIR [--address-sanitizer]
+# Usage: ExitPathsTest.sh TARNIX_BINARY CLIPBOARD_MANAGER ARTIFACT_DIR [--address-sanitizer]
 # With --address-sanitizer the row under a memory limit is skipped: the sanitizer reserves
 # terabytes of address space, so the program cannot start under any limit.
 set -uo pipefail
@@ -10,12 +10,18 @@ source "$here/Checks.sh"
 source "$here/XSession.sh"
 source "$here/Windows.sh"
 tarnix=$1
-artifacts=$2
+clipboard_manager=$2
+artifacts=$3
 memory_limits=yes
-[ "${3:-}" == --address-sanitizer ] && memory_limits=no
+[ "${4:-}" == --address-sanitizer ] && memory_limits=no
 
 pid=""
-cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; stop_x_session; }
+manager=""
+cleanup() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  [ -n "$manager" ] && kill "$manager" 2>/dev/null
+  stop_x_session
+}
 trap cleanup EXIT
 start_x_session "$artifacts" || { echo "FAIL: no X session"; exit 1; }
 main_title='^Tarnix  v1\.3'
@@ -38,10 +44,12 @@ await_window() {
 sanitizer_reports() { grep -cE 'ERROR: [A-Za-z]+Sanitizer|runtime error:' "$artifacts/$1.log"; }
 
 # close_and_wait WINDOW SECONDS: the close box, when there is a window, then how the program
-# ended in $ended.
+# ended in $ended, and in $took how many ms that took.
 close_and_wait() {
+  local started=${EPOCHREALTIME/[.,]/}
   [ -n "$1" ] && click_close_box "$1" 435
   wait_for_exit "$pid" "$2"
+  took=$(((${EPOCHREALTIME/[.,]/} - started) / 1000))
   pid=""
 }
 
@@ -66,6 +74,10 @@ vm_size_at_rest() {
 limit_address_space() {
   if [ "$2" == unlimited ]; then prlimit --pid "$1" --as=unlimited:; else prlimit --pid "$1" --as=$(($2 * 1024)):; fi
 }
+
+clipboard_text() { timeout 5 xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
+clipboard_hex() { clipboard_text | od -An -tx1 | tr -d ' \n'; }
+ansi='text/plain;charset=windows-1251'
 
 # The close box: exit code 0.
 run_tarnix close-box
@@ -102,6 +114,39 @@ fi
 wait_for_exit "$pid" 10
 check "bad setting: how the program ended" "exit 1" "$ended"
 check "bad setting: sanitizer reports" 0 "$(sanitizer_reports bad-setting)"
+
+# Closed with text on the clipboard while a clipboard manager runs: Qt asks the manager to take
+# the text and serves it while it waits, up to 5 s. A manager that answers within that gets the
+# text; one that never answers is waited for all 5 s; neither changes the exit code.
+for delay in 4000 never; do
+  row="clipboard manager answering after $delay ms"
+  [ "$delay" == never ] && row="clipboard manager that never answers"
+  saved="$artifacts/manager-$delay"
+  rm -f "$saved".*
+  "$clipboard_manager" "$delay" "$saved" >"$saved.out" 2>"$saved.err" &
+  manager=$!
+  expect "$row: the manager runs" ready cat "$saved.out"
+  run_tarnix "manager-$delay"
+  await_window "$row"
+  if [ -n "$window" ]; then
+    # Typing into Edit1, which has the focus, puts the text's UTF-8 bytes on the clipboard.
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    xdotool type --delay 50 'Tarnix'
+    expect "$row: the typed text is on the clipboard" Tarnix clipboard_text
+  fi
+  on_clipboard=$(clipboard_hex)
+  close_and_wait "$window" 15
+  check "$row: how the program ended" "exit 0" "$ended"
+  if [ "$delay" == never ]; then
+    check "$row: the program waited the manager's 5 s" yes "$( ((took >= 5000)) && echo yes || echo "no, it ended after $took ms")"
+  else
+    check "$row: what the manager saved" "$on_clipboard" "$(od -An -tx1 "$saved.text" 2>/dev/null | tr -d ' \n')"
+    check "$row: both formats offered to it" 2 "$(grep -cxF -e UTF8_STRING -e "$ansi" "$saved.targets" 2>/dev/null)"
+  fi
+  kill "$manager" 2>/dev/null
+  wait "$manager" 2>/dev/null
+  manager=""
+done
 
 # The X connection lost: the window manager's force quit kills the client (xdotool and xkill
 # both by XKillClient), or the X server goes away. Qt then ends the process with exit(1) from
