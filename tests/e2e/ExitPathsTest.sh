@@ -2,7 +2,7 @@
 # Every way the real program ends, in a real X server under openbox: each must return its exit
 # code, never die of a signal (a crash at shutdown included) or hang.
 # Usage: ExitPathsTest.sh TARNIX_BINARY CLIPBOARD_MANAGER ARTIFACT_DIR [--address-sanitizer]
-# With --address-sanitizer the row under a memory limit is skipped: the sanitizer reserves
+# With --address-sanitizer the rows under a memory limit are skipped: the sanitizer reserves
 # terabytes of address space, so the program cannot start under any limit.
 set -uo pipefail
 here=$(dirname "$0")
@@ -78,6 +78,11 @@ limit_address_space() {
 clipboard_text() { timeout 5 xclip -selection clipboard -o -t UTF8_STRING 2>/dev/null; }
 clipboard_hex() { clipboard_text | od -An -tx1 | tr -d ' \n'; }
 ansi='text/plain;charset=windows-1251'
+# Whether the program holds the clipboard: only it offers the code page's own format.
+offers_ansi() { timeout 5 xclip -selection clipboard -o -t TARGETS 2>/dev/null | grep -cxF "$ansi"; }
+clipboard_size() { timeout 5 xclip -selection clipboard -o 2>/dev/null | wc -c; }
+# keeps_text FILE: whether the program still has FILE's text, as the bytes of its own format.
+keeps_text() { timeout 5 xclip -selection clipboard -o -t "$ansi" 2>/dev/null | cmp -s - "$1" && echo yes || echo no; }
 
 # The close box: exit code 0.
 run_tarnix close-box
@@ -147,6 +152,54 @@ for delay in 4000 never; do
   wait "$manager" 2>/dev/null
   manager=""
 done
+
+# Out of memory while Qt converts 10 MB of pasted text for a reader of the clipboard: the reader
+# goes without, but the program carries on with the text, still works, and closes as usual. The
+# limit, set once the paste has settled, leaves 4 MB, where no 10 MB copy fits however the
+# program makes it; it is lifted once the reader is done.
+if [ "$memory_limits" == no ]; then
+  echo "SKIP: out of memory while serving the clipboard: AddressSanitizer reserves more address space than a limit allows"
+else
+  row="out of memory for a reader"
+  seq 1000000000 1000999999 | tr -d '\n' >"$artifacts/pasted.txt"  # 10,000,000 bytes
+  xclip -selection clipboard -i "$artifacts/pasted.txt" >/dev/null 2>&1  # it stays to serve the paste
+  expect "$row: the text to paste is on the clipboard" 10000000 clipboard_size
+  run_tarnix reader-out-of-memory
+  await_window "$row"
+  if [ -n "$window" ]; then
+    xdotool windowactivate --sync "$window" 2>/dev/null
+    read -r cx cy < <(client_origin "$window")
+    pointer_to $((cx + 50)) $((cy + 34))
+    xdotool click 1
+    wm_round_trip
+    xdotool key ctrl+v
+    expect "$row: the pasted text goes to the clipboard" 1 offers_ansi
+    held=$(vm_size_at_rest "$pid")
+    limit_address_space "$pid" $((held + 4096))
+    timeout 5 xclip -selection clipboard -o -t UTF8_STRING >"$artifacts/reader.out" 2>"$artifacts/reader.err"
+    limit_address_space "$pid" unlimited
+    read_bytes=$(wc -c <"$artifacts/reader.out")
+    # Else the limit left room for the conversion, and the row shows nothing.
+    check "$row: the reader under a limit of $((held + 4096)) kB got less than the text" yes \
+      "$( ((read_bytes < 10000000)) && echo yes || echo "no, all $read_bytes bytes")"
+    check "$row: the program carries on" "running, no error box" \
+      "$(process_state "$pid"), $([ "$(window_shown '^tarnix$')" == yes ] && echo "an error box" || echo "no error box")"
+    if [ "$(window_shown '^tarnix$')" == yes ]; then
+      # The box closes the program: answered, it shows the exit code it ends with.
+      xdotool windowactivate --sync "$(shown_window '^tarnix$')" 2>/dev/null
+      xdotool key Return
+      window=""
+    else
+      expect "$row: the pasted text is still there" yes keeps_text "$artifacts/pasted.txt"
+      xdotool key ctrl+a
+      xdotool type --delay 50 'ok'
+      expect "$row: typing still reaches the clipboard" 6f6b clipboard_hex
+    fi
+  fi
+  close_and_wait "$window" 10
+  check "$row: how the program ended" "exit 0" "$ended"
+  rm -f "$artifacts/pasted.txt"
+fi
 
 # The X connection lost: the window manager's force quit kills the client (xdotool and xkill
 # both by XKillClient), or the X server goes away. Qt then ends the process with exit(1) from
