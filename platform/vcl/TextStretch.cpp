@@ -16,16 +16,20 @@ std::atomic<std::size_t> laidOut{0};
 
 std::size_t TTextStretch::LaidOutCharacters() { return laidOut.load(); }
 
-TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t to, const QFont& font,
-                           Qt::LayoutDirection direction, const Preedit* preedit)
-    : from_(std::min(from, text.size())), to_(std::clamp(to, from_, text.size())) {
-    QString shown = FromAnsi(text.substr(from_, to_ - from_));
+QString DisplayText(std::string_view bytes) {
+    QString shown = FromAnsi(bytes);
     // Control characters show as spaces, as in a line edit, rather than as boxes of the font.
     for (QChar& c : shown)
         if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
             c = QChar(0x20);
-    layout_.setText(shown);
+    return shown;
+}
+
+TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t to, const QFont& font,
+                           Qt::LayoutDirection direction, const Preedit* preedit)
+    : from_(std::min(from, text.size())), to_(std::clamp(to, from_, text.size())) {
+    layout_.setText(DisplayText(text.substr(from_, to_ - from_)));
     layout_.setFont(font);
     QTextOption option;
     option.setTextDirection(direction);

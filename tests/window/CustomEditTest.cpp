@@ -408,3 +408,91 @@ TEST(CustomEdit, RightToLeftAndMarkedTextMoveAsALineEdit) {
         }
     }
 }
+
+// A token, a base64 block or a URL of 600 characters is one word, as a line edit finds it: once
+// it was handled in pieces of about 256, so Ctrl+Right stopped inside it, a double click took 258
+// of it, and Ctrl+Backspace or Ctrl+Delete about 256.
+TEST(CustomEdit, WordsOfAnyLengthAreWholeWords) {
+    Field field;
+    QLineEdit reference(&field.window);
+    reference.setGeometry(10, 35, 217, 21);
+    reference.show();
+    std::string token;
+    for (int i = 0; i < 600; ++i) token += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"[i * 7 % 62];
+    const std::string text = "one " + token + " two";
+    struct Case {
+        const char* name;
+        int cursor;
+        Qt::Key key;
+        const char* textAfter;  // nullptr: the text stays
+        int cursorAfter;
+    };
+    const std::string shortened = "one  two";
+    const Case cases[] = {
+        {"Ctrl+Right from the token's start", 4, Qt::Key_Right, nullptr, 605},
+        {"Ctrl+Left from the token's end", 604, Qt::Key_Left, nullptr, 4},
+        {"Ctrl+Backspace at the token's end", 604, Qt::Key_Backspace, shortened.c_str(), 4},
+        {"Ctrl+Delete at the token's start", 4, Qt::Key_Delete, "one two", 4},
+    };
+    for (const auto& c : cases) {
+        for (QWidget* widget : {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(&reference)}) {
+            const bool ours = widget == field.edit;
+            field.edit->SetBytes(text);
+            reference.setText(QString::fromStdString(text));
+            field.edit->setCursorPosition(c.cursor);
+            reference.setCursorPosition(c.cursor);
+            widget->setFocus();
+            QTest::keyClick(widget, c.key, Qt::ControlModifier);
+            const std::string now = ours ? field.edit->Bytes() : reference.text().toStdString();
+            const int cursor = ours ? field.edit->cursorPosition() : reference.cursorPosition();
+            EXPECT_EQ(now, c.textAfter ? std::string(c.textAfter) : text) << c.name << (ours ? "" : ", the reference");
+            EXPECT_EQ(cursor, c.cursorAfter) << c.name << (ours ? "" : ", the reference");
+        }
+    }
+    // A double click in the middle of the token selects all of it.
+    field.edit->SetBytes(text);
+    field.edit->setFocus();
+    field.edit->setCursorPosition(300);
+    QTest::mouseDClick(field.edit, Qt::LeftButton, {}, field.edit->CursorRect().center());
+    EXPECT_EQ(field.edit->SelectedBytes(), token);
+}
+
+// In a text too long to lay out whole, what is typed or pasted at the view's left edge comes
+// into view: once the field went on showing the text that had been there, while it held the
+// new text before it.
+TEST(CustomEdit, WhatGoesInAtTheViewsLeftEdgeIsShown) {
+    std::string words;
+    for (int i = 0; i < 1200; ++i) words += QStringLiteral("w%1 ").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> there;  // the keys that bring the cursor to the left edge
+        bool paste;
+    };
+    const Case cases[] = {
+        {"Home, typed", [](QWidget* w) { Key(w, Qt::Key_Home); }, false},
+        {"Home, pasted", [](QWidget* w) { Key(w, Qt::Key_Home); }, true},
+        {"End and 20 Ctrl+Left, typed",
+         [](QWidget* w) {
+             Key(w, Qt::Key_End);
+             for (int i = 0; i < 20; ++i) Key(w, Qt::Key_Left, Qt::ControlModifier);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Field field;
+        field.edit->SetBytes(words);
+        c.there(field.edit);
+        const int start = field.edit->cursorPosition();
+        // The cursor is at the left edge of the line.
+        const QPoint leftEdge(field.edit->CursorRect().center().x() + 1, field.edit->height() / 2);
+        ASSERT_EQ(field.edit->PositionAt(leftEdge), start) << c.name;
+        if (c.paste) {
+            QApplication::clipboard()->setText("HELLO");
+            QTest::keyClick(field.edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(field.edit, "HELLO");
+        }
+        ASSERT_EQ(field.edit->Bytes().substr(static_cast<std::size_t>(start), 5), "HELLO") << c.name;
+        EXPECT_EQ(field.edit->PositionAt(leftEdge), start) << c.name << ": the text at the left edge is what was there";
+    }
+}
