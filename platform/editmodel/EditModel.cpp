@@ -2,9 +2,18 @@
 
 #include <algorithm>
 
+#include "Exception.h"
+
+void TEditModel::CheckSize(std::size_t size) const {
+    if (size > mostBytes_)
+        throw Exception("A field holds at most " + std::to_string(mostBytes_) + " bytes; this text would have " +
+                        std::to_string(size) + ".");
+}
+
 void TEditModel::SetText(std::string_view bytes) {
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_, oldSize = text_.size();
     const bool differs = bytes != text_;
+    CheckSize(bytes.size());
     if (differs) observer_.TextWillChange(0, oldSize);
     // Into the room the text has, when it has enough: writing a text of about the same length
     // again, as the commands do on every keystroke, allocates nothing.
@@ -56,6 +65,7 @@ void TEditModel::Change(std::size_t from, std::size_t to, std::string_view bytes
     from = std::min(from, text_.size());
     to = std::clamp(to, from, text_.size());
     if (from == to && bytes.empty()) return;
+    CheckSize(text_.size() - (to - from) + bytes.size());
     TEditHistory::Pending pending =
         history_.Prepare({from, text_.substr(from, to - from), std::string(bytes), cursorBefore, anchorBefore}, kind);
     const std::size_t after = from + bytes.size();

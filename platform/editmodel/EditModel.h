@@ -37,8 +37,12 @@ public:
 // text, cursor, selection and history are as they were.
 class TEditModel {
 public:
-    TEditModel(const TTextBoundaries& boundaries, TEditObserver& observer)
-        : boundaries_(boundaries), observer_(observer) {}
+    // Positions are told to Qt as int, so a field holds at most that many bytes: a change that
+    // would make its text longer is refused with an Exception, and changes nothing.
+    static constexpr std::size_t kMostBytes = 2147483647;
+
+    TEditModel(const TTextBoundaries& boundaries, TEditObserver& observer, std::size_t mostBytes = kMostBytes)
+        : boundaries_(boundaries), observer_(observer), mostBytes_(mostBytes) {}
 
     const std::string& Text() const { return text_; }
     std::size_t Size() const { return text_.size(); }
@@ -94,6 +98,7 @@ private:
     void Change(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind, std::size_t cursorBefore,
                 std::size_t anchorBefore);
     void DeleteByWord(std::size_t cursor);
+    void CheckSize(std::size_t size) const;
     // The text with [from, to) replaced, built in new room when the text's own is too small;
     // whatever can fail happens first, before anything changes.
     void Apply(std::size_t from, std::size_t to, std::string_view bytes, std::size_t cursor, std::size_t anchor,
@@ -101,6 +106,7 @@ private:
 
     const TTextBoundaries& boundaries_;
     TEditObserver& observer_;
+    std::size_t mostBytes_;
     std::string text_;
     std::size_t cursor_ = 0;
     std::size_t anchor_ = 0;

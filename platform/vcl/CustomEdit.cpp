@@ -175,6 +175,10 @@ bool IsTypedText(const QKeyEvent* event) {
     return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
 }
 
+// Whether the platform theme follows Windows' keyboard scheme, as Qt's default theme (offscreen)
+// does; X11's, KDE's and GNOME's bind Ctrl+U to deleting the line, which Windows' leaves unbound.
+bool WindowsKeyboardScheme() { return QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty(); }
+
 }  // namespace
 
 void TCustomEdit::keyPressEvent(QKeyEvent* event) {
@@ -190,9 +194,17 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (right != rtl) cursorWordForward(mark);
         else cursorWordBackward(mark);
     };
+    // Off Windows' keyboard scheme, as on X11, KDE and GNOME, an arrow with a selection goes to
+    // the selection's end on its side, as a line edit's does there.
+    const auto arrowChar = [&](bool right) {
+        if (hasSelectedText() && !WindowsKeyboardScheme())
+            MoveCursor((right != rtl) ? model_.SelectionEnd() : model_.SelectionStart(), false);
+        else
+            forwardChar(false, right);
+    };
     bool handled = true;
-    if (event == QKeySequence::MoveToNextChar) forwardChar(false, true);
-    else if (event == QKeySequence::MoveToPreviousChar) forwardChar(false, false);
+    if (event == QKeySequence::MoveToNextChar) arrowChar(true);
+    else if (event == QKeySequence::MoveToPreviousChar) arrowChar(false);
     else if (event == QKeySequence::SelectNextChar) forwardChar(true, true);
     else if (event == QKeySequence::SelectPreviousChar) forwardChar(true, false);
     else if (event == QKeySequence::MoveToNextWord) forwardWord(false, true);
@@ -216,8 +228,16 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
     } else if (event == QKeySequence::DeleteStartOfWord) {
         if (editable) model_.DeleteWordBackward();
     } else if (event == QKeySequence::DeleteEndOfLine) {
+        // What these take goes to the clipboard, as a line edit's Ctrl+K and Ctrl+U put it.
         if (editable) {
-            MoveCursor(model_.Size(), true);
+            model_.Select(model_.Cursor(), model_.Size());
+            copy();
+            del();
+        }
+    } else if (event == QKeySequence::DeleteCompleteLine) {
+        if (editable) {
+            selectAll();
+            copy();
             del();
         }
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
@@ -247,7 +267,8 @@ bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
     static const QKeySequence::StandardKey keys[] = {
         QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
         QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::MoveToNextChar,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+        QKeySequence::MoveToNextChar,
         QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
         QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::SelectNextChar,
         QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
@@ -260,17 +281,25 @@ bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
 }
 
 bool TCustomEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsKeyOfOurs(key)) {
-            key->accept();
-            return true;
+    return GuardedOr<bool>(true, [&]() -> bool {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsKeyOfOurs(key)) {
+                key->accept();
+                return true;
+            }
         }
-    }
-    return QWidget::event(event);
+        return QWidget::event(event);
+    });
 }
 
 // ---- Input methods
+
+// The input method sees a window of the text around the cursor, not all of it.
+std::size_t TCustomEdit::ImWindowStart() const {
+    const std::size_t cursor = model_.Cursor();
+    return cursor > kImReach ? cursor - kImReach : 0;
+}
 
 void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
     Guarded([&] {
@@ -300,10 +329,12 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
                 const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
                 if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
             } else if (attribute.type == QInputMethodEvent::Selection && preedit_.text.isEmpty()) {
+                // Its positions count from the start of the surrounding text it was given.
                 const auto size = static_cast<long long>(model_.Size());
-                const auto start = static_cast<std::size_t>(std::clamp<long long>(attribute.start, 0, size));
+                const auto window = static_cast<long long>(ImWindowStart());
+                const auto start = static_cast<std::size_t>(std::clamp<long long>(window + attribute.start, 0, size));
                 const auto end = static_cast<std::size_t>(std::clamp<long long>(
-                    static_cast<long long>(attribute.start) + attribute.length, 0, size));
+                    window + static_cast<long long>(attribute.start) + attribute.length, 0, size));
                 model_.Select(start, end);
             }
         }
@@ -313,27 +344,29 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // The input method sees a window of the text around the cursor, not all of it.
-    const std::size_t cursor = model_.Cursor();
-    const std::size_t from = cursor > kImReach ? cursor - kImReach : 0;
-    const std::size_t to = std::min(model_.Size(), cursor + kImReach);
-    const auto local = [&](std::size_t position) {
-        return static_cast<int>(std::clamp(position, from, to) - from);
-    };
-    switch (query) {
-    case Qt::ImEnabled: return !readOnly_;
-    case Qt::ImCursorRectangle: return CursorRect();
-    case Qt::ImAnchorRectangle: return CursorRect();
-    case Qt::ImFont: return font();
-    case Qt::ImCursorPosition: return local(cursor);
-    case Qt::ImAnchorPosition: return local(model_.Anchor());
-    case Qt::ImSurroundingText: return FromAnsi(std::string_view(model_.Text()).substr(from, to - from));
-    case Qt::ImCurrentSelection: return selectedText();
-    case Qt::ImMaximumTextLength: return QVariant();
-    case Qt::ImHints: return QVariant(static_cast<int>(inputMethodHints()));
-    case Qt::ImReadOnly: return readOnly_;
-    default: return QWidget::inputMethodQuery(query);
-    }
+    return GuardedOr<QVariant>(QVariant(), [&]() -> QVariant {
+        // The input method sees a window of the text around the cursor, not all of it.
+        const std::size_t cursor = model_.Cursor();
+        const std::size_t from = ImWindowStart();
+        const std::size_t to = std::min(model_.Size(), cursor + kImReach);
+        const auto local = [&](std::size_t position) {
+            return static_cast<int>(std::clamp(position, from, to) - from);
+        };
+        switch (query) {
+        case Qt::ImEnabled: return !readOnly_;
+        case Qt::ImCursorRectangle: return CursorRect();
+        case Qt::ImAnchorRectangle: return CursorRect();
+        case Qt::ImFont: return font();
+        case Qt::ImCursorPosition: return local(cursor);
+        case Qt::ImAnchorPosition: return local(model_.Anchor());
+        case Qt::ImSurroundingText: return FromAnsi(std::string_view(model_.Text()).substr(from, to - from));
+        case Qt::ImCurrentSelection: return selectedText();
+        case Qt::ImMaximumTextLength: return QVariant();
+        case Qt::ImHints: return QVariant(static_cast<int>(inputMethodHints()));
+        case Qt::ImReadOnly: return readOnly_;
+        default: return QWidget::inputMethodQuery(query);
+        }
+    });
 }
 
 // ---- What is in view
@@ -418,7 +451,8 @@ const TTextStretch& TCustomEdit::View() const {
     // the line needs, and move that position to the cursor when the cursor leaves the line.
     if (!longView_) {
         viewAnchor_ = cursor;
-        viewAnchorX_ = std::clamp<qreal>(view_ ? 0 : viewAnchorX_, 0, width - 1);
+        // A line narrower than a pixel still has its one place.
+        viewAnchorX_ = std::clamp<qreal>(view_ ? 0 : viewAnchorX_, 0, std::max<qreal>(0, width - 1));
         longView_ = true;
     }
     viewAnchor_ = std::min(viewAnchor_, size);
@@ -514,13 +548,15 @@ void TCustomEdit::RestartBlinking() {
 }
 
 void TCustomEdit::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == blinkTimer_.timerId()) {
-        ShowCursor(!cursorShown_);
-    } else if (event->timerId() == tripleClickTimer_.timerId()) {
-        tripleClickTimer_.stop();
-    } else {
-        QWidget::timerEvent(event);
-    }
+    Guarded([&] {
+        if (event->timerId() == blinkTimer_.timerId()) {
+            ShowCursor(!cursorShown_);
+        } else if (event->timerId() == tripleClickTimer_.timerId()) {
+            tripleClickTimer_.stop();
+        } else {
+            QWidget::timerEvent(event);
+        }
+    });
 }
 
 // ---- Focus and state
@@ -548,48 +584,56 @@ void TCustomEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TCustomEdit::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-        directionKnown_ = false;
-        Invalidate();
-        break;
-    case QEvent::ActivationChange:
-    case QEvent::PaletteChange:
-    case QEvent::EnabledChange:
-        update();
-        break;
-    default:
-        break;
-    }
-    QWidget::changeEvent(event);
+    Guarded([&] {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+            directionKnown_ = false;
+            Invalidate();
+            break;
+        case QEvent::ActivationChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+            update();
+            break;
+        default:
+            break;
+        }
+        QWidget::changeEvent(event);
+    });
 }
 
 void TCustomEdit::resizeEvent(QResizeEvent* event) {
-    Invalidate();
-    QWidget::resizeEvent(event);
+    Guarded([&] {
+        Invalidate();
+        QWidget::resizeEvent(event);
+    });
 }
 
 QSize TCustomEdit::sizeHint() const {
-    ensurePolished();
-    const QFontMetrics metrics(font());
-    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
-    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    return GuardedOr<QSize>(QSize(), [&]() -> QSize {
+        ensurePolished();
+        const QFontMetrics metrics(font());
+        const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+        const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
+        const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    });
 }
 
 QSize TCustomEdit::minimumSizeHint() const {
-    ensurePolished();
-    const QFontMetrics metrics = fontMetrics();
-    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
-    const int width = metrics.maxWidth();
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    return GuardedOr<QSize>(QSize(), [&]() -> QSize {
+        ensurePolished();
+        const QFontMetrics metrics = fontMetrics();
+        const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
+        const int width = metrics.maxWidth();
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    });
 }
 
 // ---- Notifications
@@ -748,7 +792,9 @@ void TCustomEdit::StartDrag() {
 }
 
 void TCustomEdit::dragEnterEvent(QDragEnterEvent* event) {
-    if (!readOnly_ && OffersText(event->mimeData())) event->acceptProposedAction();
+    Guarded([&] {
+        if (!readOnly_ && OffersText(event->mimeData())) event->acceptProposedAction();
+    });
 }
 
 void TCustomEdit::dragMoveEvent(QDragMoveEvent* event) {
@@ -764,8 +810,10 @@ void TCustomEdit::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TCustomEdit::dragLeaveEvent(QDragLeaveEvent*) {
-    dropPosition_.reset();
-    update();
+    Guarded([&] {
+        dropPosition_.reset();
+        update();
+    });
 }
 
 void TCustomEdit::dropEvent(QDropEvent* event) {

@@ -126,6 +126,7 @@ private:
     void CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) override;
 
     void MoveCursor(std::size_t position, bool mark);
+    std::size_t ImWindowStart() const;
     void CopyTo(QClipboard::Mode mode) const;
     void ProcessKey(QKeyEvent* event);
     bool IsKeyOfOurs(QKeyEvent* event) const;

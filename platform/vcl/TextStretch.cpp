@@ -40,8 +40,12 @@ TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t 
         preeditAt_ = preedit->position;
         preeditLength_ = static_cast<int>(preedit->text.size());
         preeditCursor_ = std::clamp(preedit->cursor, 0, preeditLength_);
-        layout_.setPreeditArea(static_cast<int>(preeditAt_ - from_), preedit->text);
-        layout_.setFormats(preedit->formats);
+        const int at = static_cast<int>(preeditAt_ - from_);
+        layout_.setPreeditArea(at, preedit->text);
+        // An input method places its formats in the preedit string; the layout, in its text.
+        QList<QTextLayout::FormatRange> formats = preedit->formats;
+        for (QTextLayout::FormatRange& format : formats) format.start += at;
+        layout_.setFormats(formats);
     }
     laidOut += to_ - from_;
     // As a line edit lays out its line: one line, as wide as the text needs.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "EditModel.h"
+#include "Exception.h"
 #include "window/FailingAllocation.h"
 
 namespace {
@@ -218,6 +219,28 @@ TEST(EditModel, TheHistoryKeepsToItsBudget) {
     ASSERT_TRUE(big.model.CanUndo());
     big.model.Undo();
     EXPECT_EQ(big.model.Text(), "");
+}
+
+// Positions go to Qt as int: a text past that is refused with a clear error, rather than wrap.
+TEST(EditModel, RefusesATextLongerThanItCanIndex) {
+    SpaceBoundaries boundaries;
+    Recorder recorder;
+    TEditModel model(boundaries, recorder, 10);
+    model.SetText("0123456789");
+    model.MoveCursor(5, false);
+    try {
+        model.ReplaceSelection("x", TEditKind::kTyped);
+        ADD_FAILURE() << "an eleventh byte was taken";
+    } catch (const Exception& error) {
+        EXPECT_EQ(error.Message(), "A field holds at most 10 bytes; this text would have 11.");
+    }
+    EXPECT_THROW(model.SetText("0123456789a"), Exception);
+    EXPECT_EQ(model.Text(), "0123456789");
+    EXPECT_EQ(model.Cursor(), 5u);
+    EXPECT_FALSE(model.CanUndo());
+    model.Select(0, 3);
+    model.ReplaceSelection("abc", TEditKind::kOther);  // the same length is taken
+    EXPECT_EQ(model.Text(), "abc3456789");
 }
 
 TEST(EditModel, TellsEachChangeAsItWas) {
