@@ -154,9 +154,12 @@ for delay in 4000 never; do
 done
 
 # Out of memory while Qt converts 10 MB of pasted text for a reader of the clipboard: the reader
-# goes without, but the program carries on with the text, still works, and closes as usual. The
-# limit, set once the paste has settled, leaves 4 MB, where no 10 MB copy fits however the
-# program makes it; it is lifted once the reader is done.
+# goes without, but the program carries on with the text, still works, and closes as usual; a
+# box that reports the failure may come, and once answered the program goes on. The limit, set
+# once the paste has settled, leaves 4 MB, where no 10 MB copy fits however the program makes
+# it; it is lifted once the reader is done. glibc keeps the blocks the paste freed for later
+# ones, room that no limit on the address space sees, unless each block is a mapping of its
+# own, given back when it is freed: hence the mmap threshold.
 if [ "$memory_limits" == no ]; then
   echo "SKIP: out of memory while serving the clipboard: AddressSanitizer reserves more address space than a limit allows"
 else
@@ -164,7 +167,7 @@ else
   seq 1000000000 1000999999 | tr -d '\n' >"$artifacts/pasted.txt"  # 10,000,000 bytes
   xclip -selection clipboard -i "$artifacts/pasted.txt" >/dev/null 2>&1  # it stays to serve the paste
   expect "$row: the text to paste is on the clipboard" 10000000 clipboard_size
-  run_tarnix reader-out-of-memory
+  MALLOC_MMAP_THRESHOLD_=131072 run_tarnix reader-out-of-memory
   await_window "$row"
   if [ -n "$window" ]; then
     xdotool windowactivate --sync "$window" 2>/dev/null
@@ -182,19 +185,21 @@ else
     # Else the limit left room for the conversion, and the row shows nothing.
     check "$row: the reader under a limit of $((held + 4096)) kB got less than the text" yes \
       "$( ((read_bytes < 10000000)) && echo yes || echo "no, all $read_bytes bytes")"
-    check "$row: the program carries on" "running, no error box" \
-      "$(process_state "$pid"), $([ "$(window_shown '^tarnix$')" == yes ] && echo "an error box" || echo "no error box")"
+    # A box asked for by then is up once the program has served a later request and openbox has
+    # handled what came before.
+    offers_ansi >/dev/null
+    wm_round_trip
     if [ "$(window_shown '^tarnix$')" == yes ]; then
-      # The box closes the program: answered, it shows the exit code it ends with.
       xdotool windowactivate --sync "$(shown_window '^tarnix$')" 2>/dev/null
       xdotool key Return
-      window=""
-    else
-      expect "$row: the pasted text is still there" yes keeps_text "$artifacts/pasted.txt"
-      xdotool key ctrl+a
-      xdotool type --delay 50 'ok'
-      expect "$row: typing still reaches the clipboard" 6f6b clipboard_hex
+      expect "$row: the box is answered" no window_shown '^tarnix$'
+      xdotool windowactivate --sync "$window" 2>/dev/null
     fi
+    expect "$row: the pasted text is still there" yes keeps_text "$artifacts/pasted.txt"
+    xdotool key ctrl+a
+    xdotool type --delay 50 'ok'
+    expect "$row: typing still reaches the clipboard" 6f6b clipboard_hex
+    [ "$(process_state "$pid")" == gone ] && window=""
   fi
   close_and_wait "$window" 10
   check "$row: how the program ended" "exit 0" "$ended"
