@@ -210,14 +210,14 @@ fi
 # both by XKillClient), or the X server goes away. Qt then ends the process with exit(1) from
 # inside its event loop, and the program must end with that code, not crash tearing down what
 # Qt has already left. After the server, the rows that follow get a fresh session.
-for lost in "X server killed" "xdotool windowkill" "xkill -id"; do
+for lost in "X server killed" "xdotool windowkill" "xkill"; do
   run_tarnix "${lost// /-}"
   await_window "$lost"
   if [ -n "$window" ]; then
     case $lost in
       "X server killed") kill_x_server ;;
       "xdotool windowkill") xdotool windowkill "$window" ;;
-      "xkill -id") xkill -id "$window" >/dev/null ;;
+      xkill) xkill -id "$window" >/dev/null ;;
     esac
   fi
   wait_for_exit "$pid" 10
