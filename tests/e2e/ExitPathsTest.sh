@@ -209,7 +209,9 @@ fi
 # The X connection lost: the window manager's force quit kills the client (xdotool and xkill
 # both by XKillClient), or the X server goes away. Qt then ends the process with exit(1) from
 # inside its event loop, and the program must end with that code, not crash tearing down what
-# Qt has already left. After the server, the rows that follow get a fresh session.
+# Qt has already left, nor die of SIGPIPE when Qt was still writing to the connection as it
+# closed (a bare Qt window does, now and then). After the server, the rows that follow get a
+# fresh session.
 for lost in "X server killed" "xdotool windowkill" "xkill"; do
   run_tarnix "${lost// /-}"
   await_window "$lost"
