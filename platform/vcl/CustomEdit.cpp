@@ -240,6 +240,9 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
             copy();
             del();
         }
+    } else if (event->key() == Qt::Key_Backspace && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // As Ctrl+Backspace, which a line edit makes of it too.
+        if (editable) model_.DeleteWordBackward();
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
         if (editable) backspace();
     } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
