@@ -86,11 +86,11 @@ void TCustomEdit::setReadOnly(bool readOnly) {
 
 void TCustomEdit::insert(const QString& text) { InsertBytes(ToAnsi(text)); }
 
-void TCustomEdit::InsertBytes(const std::string& bytes) { model_.ReplaceSelection(bytes, TEditKind::kOther); }
+void TCustomEdit::InsertBytes(const std::string& bytes) { model_.Insert(bytes); }
 
 void TCustomEdit::backspace() { model_.Backspace(); }
 void TCustomEdit::del() { model_.Delete(); }
-void TCustomEdit::clear() { model_.Replace(0, model_.Size(), {}, TEditKind::kOther); }
+void TCustomEdit::clear() { model_.Clear(); }
 void TCustomEdit::undo() { model_.Undo(); }
 void TCustomEdit::redo() { model_.Redo(); }
 
@@ -117,7 +117,7 @@ void TCustomEdit::setSelection(int start, int length) {
     model_.Select(static_cast<std::size_t>(anchor), static_cast<std::size_t>(cursor));
 }
 
-void TCustomEdit::selectAll() { model_.Select(0, model_.Size()); }
+void TCustomEdit::selectAll() { model_.SelectAll(); }
 void TCustomEdit::deselect() { model_.Select(model_.Cursor(), model_.Cursor()); }
 void TCustomEdit::home(bool mark) { MoveCursor(0, mark); }
 void TCustomEdit::end(bool mark) { MoveCursor(model_.Size(), mark); }
@@ -133,10 +133,7 @@ void TCustomEdit::cursorBackward(bool mark, int steps) { cursorForward(mark, -st
 void TCustomEdit::cursorWordForward(bool mark) { MoveCursor(model_.NextWord(model_.Cursor()), mark); }
 void TCustomEdit::cursorWordBackward(bool mark) { MoveCursor(model_.PreviousWord(model_.Cursor()), mark); }
 
-void TCustomEdit::SelectWordAt(std::size_t position) {
-    const auto [start, end] = model_.WordAt(position);
-    model_.Select(start, end);
-}
+void TCustomEdit::SelectWordAt(std::size_t position) { model_.SelectWordAt(position); }
 
 // ---- Clipboard
 
@@ -149,12 +146,12 @@ void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
 void TCustomEdit::cut() {
     if (!hasSelectedText()) return;
     copy();
-    model_.ReplaceSelection({}, TEditKind::kOther);
+    model_.RemoveSelection();
 }
 
 void TCustomEdit::paste() {
     if (const auto bytes = AnsiBytesOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
-        model_.ReplaceSelection(*bytes, TEditKind::kOther);
+        model_.Paste(*bytes);
 }
 
 // ---- Keys
@@ -252,7 +249,7 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (IsTypedText(event)) {
             const QString typed = event->text();
             handled = true;
-            if (editable) model_.ReplaceSelection(ToAnsi(typed), TEditKind::kTyped);
+            if (editable) model_.Insert(ToAnsi(typed));
         }
     }
     if (!handled) {
@@ -319,7 +316,8 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
                 from = static_cast<std::size_t>(std::clamp<long long>(start, 0, size));
                 to = std::min(model_.Size(), from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)));
             }
-            model_.Replace(from, to, ToAnsi(event->commitString()), TEditKind::kTyped);
+            if (from != model_.SelectionStart() || to != model_.SelectionEnd()) model_.Select(to, from);
+            model_.Insert(ToAnsi(event->commitString()));
         }
         preedit_ = {};
         preedit_.position = model_.Cursor();
@@ -710,7 +708,7 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             if (!readOnly_ && clipboard->supportsSelection()) {
                 if (const auto bytes = AnsiBytesOf(clipboard->mimeData(QClipboard::Selection))) {
                     MoveCursor(static_cast<std::size_t>(PositionAt(point)), false);
-                    model_.ReplaceSelection(*bytes, TEditKind::kOther);
+                    model_.Paste(*bytes);
                 }
             }
             event->accept();
@@ -790,8 +788,10 @@ void TCustomEdit::StartDrag() {
     if (!self) return;
     // Moved elsewhere: the text leaves this field. Moved within it, the drop has done that.
     if (action == Qt::MoveAction && !readOnly_ && drag->target() != this && end <= model_.Size() &&
-        model_.Text().compare(start, end - start, bytes) == 0)
-        model_.Replace(start, end, {}, TEditKind::kOther);
+        model_.Text().compare(start, end - start, bytes) == 0) {
+        model_.Select(end, start);
+        model_.RemoveSelection();
+    }
 }
 
 void TCustomEdit::dragEnterEvent(QDragEnterEvent* event) {
@@ -840,7 +840,7 @@ void TCustomEdit::dropEvent(QDropEvent* event) {
             model_.MoveText(start, end, position);
         } else {
             MoveCursor(position, false);
-            model_.Replace(position, position, *bytes, TEditKind::kOther);
+            model_.Paste(*bytes);
             model_.Select(position, position + bytes->size());
         }
         event->acceptProposedAction();

@@ -4,8 +4,7 @@
 // someone thought of; this finds what nobody did. TARNIX_DIFFERENTIAL_SEQUENCES sets how many
 // sequences a text gets (the test command runs a short round; a long one is run by hand),
 // TARNIX_DIFFERENTIAL_ONLY runs one of them and TARNIX_DIFFERENTIAL_TRACE shows every step.
-// Undo and redo (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) join in with TARNIX_DIFFERENTIAL_UNDO: how a
-// QLineEdit groups its steps is not yet followed in every case.
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -32,7 +31,7 @@ struct Key {
     std::string name;
 };
 
-std::vector<Key> KeysTyping(const QString& alphabet, bool undo) {
+std::vector<Key> KeysTyping(const QString& alphabet) {
     std::vector<Key> keys;
     for (QChar c : alphabet) keys.push_back({Qt::Key_unknown, Qt::NoModifier, QString(c), QString(c).toStdString()});
     keys.push_back({Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), "Space"});
@@ -60,9 +59,7 @@ std::vector<Key> KeysTyping(const QString& alphabet, bool undo) {
         {Qt::Key_Insert, Qt::ShiftModifier, "Shift+Insert"}, {Qt::Key_Insert, Qt::ControlModifier, "Ctrl+Insert"},
         {Qt::Key_K, Qt::ControlModifier, "Ctrl+K"},      {Qt::Key_U, Qt::ControlModifier, "Ctrl+U"},
     };
-    for (const auto& command : commands)
-        if (undo || (command.key != Qt::Key_Z && command.key != Qt::Key_Y))
-            keys.push_back({command.key, command.modifiers, QString(), command.name});
+    for (const auto& command : commands) keys.push_back({command.key, command.modifiers, QString(), command.name});
     return keys;
 }
 
@@ -131,7 +128,7 @@ TEST(FieldDifferential, TypesAsAQLineEditDoes) {
     };
     const int sequences = SequencesPerText();
     constexpr int kKeysPerSequence = 30;
-    int diverged = 0, keysSent = 0;
+    int diverged = 0, keysSent = 0, faultyReference = 0;
     for (const Texts& t : texts) {
         SetAnsiCodePage(t.codePage);
         QWidget oursWindow, theirsWindow;
@@ -145,7 +142,7 @@ TEST(FieldDifferential, TypesAsAQLineEditDoes) {
         theirsWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&oursWindow));
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&theirsWindow));
-        const std::vector<Key> keys = KeysTyping(t.alphabet, std::getenv("TARNIX_DIFFERENTIAL_UNDO") != nullptr);
+        const std::vector<Key> keys = KeysTyping(t.alphabet);
         const auto stateOf = [&](bool mine) {
             if (mine)
                 return State{ours->text(), ours->cursorPosition(), ours->selectionStart(), ours->selectionLength()};
@@ -174,6 +171,13 @@ TEST(FieldDifferential, TypesAsAQLineEditDoes) {
                 Send(theirs, key);
                 ++keysSent;
                 const State mine = stateOf(true), reference = stateOf(false);
+                // A QLineEdit that redoes the taking of a one-character selection with the cursor
+                // at its start reports selected text with no selection; the field does not copy
+                // that, and the sequence ends there.
+                if (reference.selectionStart < 0 && reference.selectionLength > 0) {
+                    ++faultyReference;
+                    break;
+                }
                 if (std::getenv("TARNIX_DIFFERENTIAL_TRACE"))
                     std::printf("%s %d: %s\n  field:     %s\n  QLineEdit: %s\n", t.name, sequence, key.name.c_str(),
                                 Describe(mine).c_str(), Describe(reference).c_str());
@@ -188,7 +192,8 @@ TEST(FieldDifferential, TypesAsAQLineEditDoes) {
         }
     }
     RecordProperty("keys", keysSent);
-    std::printf("%d keys sent, %d sequences diverged\n", keysSent, diverged);
+    std::printf("%d keys sent, %d sequences diverged, %d ended where the QLineEdit reported a selection it did not have\n",
+                keysSent, diverged, faultyReference);
     EXPECT_EQ(diverged, 0);
 }
 
