@@ -67,18 +67,12 @@ void TEditModel::TakeSelection(TChange& change, std::size_t cursor, std::size_t 
     change.cursor = change.anchor = start;
 }
 
-void TEditModel::Insert(std::string_view bytes) {
-    if (!HasSelection() && bytes.empty()) return;
-    TChange change;
-    change.from = change.to = cursor_;
-    if (HasSelection()) TakeSelection(change, cursor_, anchor_);
-    if (!bytes.empty()) change.runs.push_back({kInsert, change.from, std::string(bytes), {}, 0, 0});
-    change.bytes = bytes;
-    change.cursor = change.anchor = change.from + bytes.size();
-    Make(std::move(change));
-}
+void TEditModel::Insert(std::string_view bytes) { Put(bytes, false); }
 
-void TEditModel::Paste(std::string_view bytes) {
+// A paste is a step of its own: what comes before and after it joins it in no undo.
+void TEditModel::Paste(std::string_view bytes) { Put(bytes, true); }
+
+void TEditModel::Put(std::string_view bytes, bool stepOfItsOwn) {
     if (!HasSelection() && bytes.empty()) return;
     TChange change;
     change.from = change.to = cursor_;
@@ -86,7 +80,7 @@ void TEditModel::Paste(std::string_view bytes) {
     if (!bytes.empty()) change.runs.push_back({kInsert, change.from, std::string(bytes), {}, 0, 0});
     change.bytes = bytes;
     change.cursor = change.anchor = change.from + bytes.size();
-    change.separateBefore = change.separateAfter = true;
+    if (stepOfItsOwn) change.separateBefore = change.separateAfter = true;
     Make(std::move(change));
 }
 

@@ -116,6 +116,7 @@ private:
     // The runs that taking the selection records, as a line edit records them.
     void TakeSelection(TChange& change, std::size_t cursor, std::size_t anchor) const;
     void Make(TChange&& change);
+    void Put(std::string_view bytes, bool stepOfItsOwn);
     void DeleteByWord(std::size_t cursor);
     void CheckSize(std::size_t size) const;
     // Undo's and redo's runs applied together: first measured, so that all the room they need
