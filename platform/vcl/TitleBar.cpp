@@ -58,9 +58,11 @@ QStyle::SubControl TTitleBar::ButtonAt(const QPoint& position) const {
 }
 
 void TTitleBar::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    const QStyleOptionTitleBar option = Option();
-    painter.drawComplexControl(QStyle::CC_TitleBar, option);
+    Guarded([&] {
+        QStylePainter painter(this);
+        const QStyleOptionTitleBar option = Option();
+        painter.drawComplexControl(QStyle::CC_TitleBar, option);
+    });
 }
 
 void TTitleBar::mousePressEvent(QMouseEvent* event) {
@@ -108,14 +110,21 @@ void TTitleBar::Press(QStyle::SubControl button) {
 }
 
 void TTitleBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::PaletteChange)
-        update();
-    QWidget::changeEvent(event);
+    Guarded([&] {
+        if (event->type() == QEvent::ActivationChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::PaletteChange)
+            update();
+        QWidget::changeEvent(event);
+    });
 }
 
 bool TTitleBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange))
-        update();
-    return QWidget::eventFilter(watched, event);
+    bool filtered = false;
+    Guarded([&] {
+        if (watched == window() &&
+            (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange))
+            update();
+        filtered = QWidget::eventFilter(watched, event);
+    });
+    return filtered;
 }
