@@ -12,6 +12,14 @@ tarnix=$1
 artifacts=$2
 app_id=org.tarnix.Tarnix
 
+# The program on Wayland may take up to its teardown deadline to end, and more on a busy machine.
+exit_within=20
+# How the program ended, said in the log whether or not it was as expected.
+check_exit() {  # check_exit NAME EXPECTED, after wait_for_exit
+  echo "$1: $ended"
+  check "$1" "$2" "$ended"
+}
+
 tarnix_pid=""
 copy_pid=""
 stop_copy() { [ -n "$copy_pid" ] && kill "$copy_pid" 2>/dev/null; [ -n "$copy_pid" ] && wait "$copy_pid" 2>/dev/null; copy_pid=""; }
@@ -108,8 +116,24 @@ check "drag on the title bar moved the window" "yes" "$(drag_moves 150 $((-bar /
 
 # The close box, at the right end of the title bar, ends the program with exit code 0.
 click_at 423 $((-bar / 2))
-wait_for_exit "$tarnix_pid" 15
-check "the close box ends the program" "exit 0" "$ended"
+wait_for_exit "$tarnix_pid" "$exit_within"
+check_exit "the close box ends the program" "exit 0"
+tarnix_pid=""
+
+# Qt's other Wayland clients are Wayland too: the form draws its title bar there as well.
+QT_QPA_PLATFORM=wayland-egl "$tarnix" >"$artifacts/tarnix-wayland-egl.log" 2>&1 &
+tarnix_pid=$!
+if poll_until 20 yes window_shown; then
+  read -r x1 y1 x2 y2 < <(toplevel_box "$app_id")
+  check "wayland-egl: surface width is the client area's" "435" "$((x2 - x1))"
+  check "wayland-egl: a title bar of the form's own" "yes" \
+    "$([ $((y2 - y1 - 103)) -eq "$bar" ] && echo yes || echo "no: $((y2 - y1 - 103)) px")"
+  click_at 423 $((-bar / 2))
+  wait_for_exit "$tarnix_pid" "$exit_within"
+  check_exit "wayland-egl: the close box ends the program" "exit 0"
+else
+  check "wayland-egl: the window appears" "yes" "no"
+fi
 tarnix_pid=""
 
 finish

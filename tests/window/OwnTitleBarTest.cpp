@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AnsiCodePage.h"
+#include "CompositorDecorations.h"
 #include "TitleBar.h"
 #include "Unit1.h"
 
@@ -107,3 +108,34 @@ TEST(OwnTitleBar, APressThatLeavesTheCloseBoxDoesNotClose) {
     QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(40, close.y()));
     EXPECT_TRUE(form->isVisible());
 }
+
+// Qt's platform plugins by the names platformName() gives them: every Wayland one may meet a
+// compositor that draws no title bars, and only those.
+struct PlatformCase {
+    const char* name;
+    bool wayland;
+};
+
+void PrintTo(const PlatformCase& row, std::ostream* out) { *out << row.name; }
+
+class OwnTitleBarPlatform : public ::testing::TestWithParam<PlatformCase> {};
+
+TEST_P(OwnTitleBarPlatform, OnlyQtsWaylandPluginsAreWayland) {
+    EXPECT_EQ(IsWaylandPlatform(QString::fromLatin1(GetParam().name)), GetParam().wayland);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    QtPlugins, OwnTitleBarPlatform,
+    ::testing::Values(PlatformCase{"wayland", true}, PlatformCase{"wayland-egl", true},
+                      PlatformCase{"wayland-brcm", true}, PlatformCase{"wayland-xcomposite-egl", true},
+                      PlatformCase{"wayland-xcomposite-glx", true}, PlatformCase{"xcb", false},
+                      PlatformCase{"offscreen", false}, PlatformCase{"minimal", false},
+                      PlatformCase{"minimalegl", false}, PlatformCase{"eglfs", false},
+                      PlatformCase{"linuxfb", false}, PlatformCase{"vnc", false},
+                      PlatformCase{"vkkhrdisplay", false}, PlatformCase{"", false}),
+    [](const ::testing::TestParamInfo<PlatformCase>& row) {
+        std::string name = *row.param.name ? row.param.name : "none";
+        for (char& c : name)
+            if (c == '-') c = '_';
+        return name;
+    });
