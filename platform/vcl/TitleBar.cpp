@@ -7,13 +7,13 @@
 
 #include "Guard.h"
 
-TTitleBar::TTitleBar(QWidget* form, Qt::WindowFlags buttons) : QWidget(form) {
+TTitleBar::TTitleBar(QWidget* window, Qt::WindowFlags buttons) : QWidget(window) {
     SetButtons(buttons);
     setObjectName(QStringLiteral("TitleBar"));
     setAccessibleName(QStringLiteral("Title bar"));
     setAttribute(Qt::WA_Hover);
     // The caption and icon are the window's own; follow them when they change.
-    form->installEventFilter(this);
+    window->installEventFilter(this);
 }
 
 int TTitleBar::BarHeight() const {
@@ -21,7 +21,7 @@ int TTitleBar::BarHeight() const {
     return style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
 }
 
-// A form keeps its size, so it is never offered a maximize button.
+// A window with a bar of ours keeps its size, so it is never offered a maximize button.
 void TTitleBar::SetButtons(Qt::WindowFlags buttons) {
     buttons_ = buttons & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     update();
@@ -118,12 +118,14 @@ void TTitleBar::changeEvent(QEvent* event) {
     });
 }
 
+// The bar spans its window, whose width may be settled only as it is shown (a message box's is).
 bool TTitleBar::eventFilter(QObject* watched, QEvent* event) {
     bool filtered = false;
     Guarded([&] {
-        if (watched == window() &&
-            (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange))
-            update();
+        if (watched == window()) {
+            if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange) update();
+            if (event->type() == QEvent::Resize) resize(window()->width(), height());
+        }
         filtered = QWidget::eventFilter(watched, event);
     });
     return filtered;

@@ -136,4 +136,68 @@ else
 fi
 tarnix_pid=""
 
+# The error box of a bad setting. Its contents are measured where nothing frames them: the
+# same box on the bare X server under weston.
+x_box() { xdotool search --onlyvisible --name '^tarnix$' | head -n 1; }
+x_box_shown() { [ -n "$(x_box)" ] && echo yes; }
+box_size_on_x() {
+  local pid size=""
+  TARNIX_CODEPAGE=klingon QT_QPA_PLATFORM=xcb "$tarnix" >"$artifacts/tarnix-klingon-x11.log" 2>&1 &
+  pid=$!
+  poll_until 20 yes x_box_shown &&
+    size=$(xwininfo -id "$(x_box)" | awk '/^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print w, h}')
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  echo "$size"
+}
+read -r content_width content_height < <(box_size_on_x)
+check "the box's contents measured on X11" "yes" "$([ -n "${content_height:-}" ] && echo yes || echo no)"
+content_width=${content_width:-0}
+content_height=${content_height:-0}
+
+# start_bad_setting NAME: the program with a setting it rejects, and its box up; false without.
+start_bad_setting() {
+  TARNIX_CODEPAGE=klingon "$tarnix" >"$artifacts/tarnix-klingon-$1.log" 2>&1 &
+  tarnix_pid=$!
+  poll_until 20 yes window_shown || { check "$1: the error box appears" "yes" "no"; return 1; }
+  read -r x1 y1 x2 y2 < <(toplevel_box "$app_id")
+  bar=$((y2 - y1 - content_height))
+  box_width=$((x2 - x1))
+}
+
+# The box has a title bar of its own, as the form does: a frame of Qt's would make the surface
+# wider, and its maximize button, taken, would have weston drop the program at the box's next
+# repaint, as its size cannot follow.
+if start_bad_setting close-button; then
+  check "the box's surface is as wide as its contents" "$content_width" "$box_width"
+  check "a title bar of the box's own" "yes" "$([ "$bar" -ge 16 ] && [ "$bar" -le 40 ] && echo yes || echo "no: $bar px")"
+  import -window root "$artifacts/screen-box.png"
+  convert "$artifacts/screen-box.png" -crop "${box_width}x$((y2 - y1))+$((weston_x + x1))+$((weston_y + y1))" +repage \
+    "$artifacts/tarnix-box-weston.png"
+  # Where Qt's maximize button would be: 35 px from the surface's right edge, 15 px down. Then
+  # over the OK button and off it again, which repaints the box.
+  pointer_to $((x2 - 35)) $((y1 + 15))
+  xdotool click 1
+  pointer_to $((x2 - 50)) $((y2 - 20))
+  pointer_to $((x1 + 60)) $((y2 - 50))
+  # The box still answers: it follows a drag of its bar.
+  check "after a click where Qt's maximize button would be, the box follows a drag" "yes" \
+    "$(drag_moves 100 $((-bar / 2)) 60 40)"
+  check "the box keeps its size" "$box_width $((content_height + bar))" \
+    "$(toplevel_box "$app_id" | awk '{print $3 - $1, $4 - $2}')"
+  # The bar's close button answers the box as OK does, and the failed start ends with exit 1.
+  click_at $((box_width - 12)) $((-bar / 2))
+  wait_for_exit "$tarnix_pid" "$exit_within"
+  check_exit "the box's close button ends the program" "exit 1"
+fi
+tarnix_pid=""
+
+if start_bad_setting return; then
+  click_at 60 $((content_height / 2))
+  xdotool key Return
+  wait_for_exit "$tarnix_pid" "$exit_within"
+  check_exit "Return in the box ends the program" "exit 1"
+fi
+tarnix_pid=""
+
 finish
