@@ -22,6 +22,7 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 mkdir -p "$artifacts"
 start_sway_session "$artifacts" || { echo "FAIL: no sway session"; exit 1; }
+tarnix=$(session_copy "$tarnix") || { echo "FAIL: $1 cannot be copied into the session"; exit 1; }
 as_user test -x "$tarnix" || { echo "FAIL: $tarnix cannot be run by uid $(as_user id -u)"; exit 1; }
 
 "${user_prefix[@]}" QT_QPA_PLATFORM=wayland TARNIX_CODEPAGE=1251 "$tarnix" >"$artifacts/tarnix.log" 2>&1 &
