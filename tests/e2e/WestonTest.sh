@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tarnix on Wayland as a user meets it: the program under weston, which draws no title bars,
 # typed into with xdotool through weston's X11 seat, text put in by pasting from wl-copy, its
-# clipboard read with wl-paste.
+# clipboard read with wl-paste; then its error box for a bad setting, and weston killed under its
+# window.
 # Usage: WestonTest.sh TARNIX_BINARY ARTIFACT_DIR
 set -uo pipefail
 here=$(dirname "$0")
@@ -197,6 +198,20 @@ if start_bad_setting return; then
   xdotool key Return
   wait_for_exit "$tarnix_pid" "$exit_within"
   check_exit "Return in the box ends the program" "exit 1"
+fi
+tarnix_pid=""
+
+# The compositor killed under the window: the program loses its display and ends with exit 1,
+# never by a signal.
+"$tarnix" >"$artifacts/tarnix-compositor-killed.log" 2>&1 &
+tarnix_pid=$!
+if poll_until 20 yes window_shown; then
+  kill -KILL "${weston_session_pids[0]}"
+  wait "${weston_session_pids[0]}" 2>/dev/null
+  wait_for_exit "$tarnix_pid" "$exit_within"
+  check_exit "killing weston ends the program" "exit 1"
+else
+  check "the window appears before weston is killed" "yes" "no"
 fi
 tarnix_pid=""
 
