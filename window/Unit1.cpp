@@ -2,6 +2,7 @@
 
 #include "TextConversion.h"
 #include "IntToHex.h"
+#include "CommandOutputs.h"
 #include "ui_Unit1.h"
 
 TForm1* Form1;
@@ -31,6 +32,7 @@ TForm1::TForm1(TComponent* Owner)
       Label3(FindControl<TLabel>("Label3")) {}
 
 void TForm1::Button1Click(TObject*) {
+    const TCommandOutputs outputs({Edit2, Edit5}, TCommandOutputs::kAndTheClipboard);
     std::string hex;
     Edit2->SetText(CodePageToUtf8(Edit1->Text()));
     Edit2->SelectAll();
@@ -40,7 +42,10 @@ void TForm1::Button1Click(TObject*) {
     Edit5->SetText(hex);
 }
 
-void TForm1::Button2Click(TObject*) { Edit3->SetText(Utf8ToCodePage(Edit4->Text())); }
+void TForm1::Button2Click(TObject*) {
+    const TCommandOutputs outputs({Edit3});
+    Edit3->SetText(Utf8ToCodePage(Edit4->Text()));
+}
 
 std::string BytesToHex(const std::string& bytes) {
     std::string hex;

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "CodePageTable.h"
 #include "Utf8ToPageKernels.h"
@@ -23,6 +25,33 @@ std::unique_ptr<unsigned char[]> Fold(const CodePageTable& page) {
     return table;
 }
 
+// A page made by its caller rather than found among the supported ones: it is told apart by
+// what it maps, not by its number alone, so two such pages never share a table.
+struct OtherPage {
+    unsigned number;
+    char defaultChar;
+    std::array<char16_t, 256> toUnicode;
+    std::unique_ptr<unsigned char[]> table;
+
+    bool Is(const CodePageTable& page) const {
+        return number == page.Number() && defaultChar == page.DefaultChar() &&
+               std::equal(toUnicode.begin(), toUnicode.end(), page.ToUnicodeData());
+    }
+};
+
+const unsigned char* OtherPageTable(const CodePageTable& page) {
+    static std::mutex mutex;
+    // Kept for the process's life, as the supported pages' tables are: kernels hold on to them.
+    static std::vector<OtherPage> pages;
+    const std::lock_guard lock(mutex);
+    for (const OtherPage& other : pages)
+        if (other.Is(page)) return other.table.get();
+    OtherPage other{page.Number(), page.DefaultChar(), {}, Fold(page)};
+    std::copy_n(page.ToUnicodeData(), other.toUnicode.size(), other.toUnicode.begin());
+    pages.push_back(std::move(other));
+    return pages.back().table.get();
+}
+
 }  // namespace
 
 const unsigned char* ToPageTable(const CodePageTable& page) {
@@ -31,6 +60,7 @@ const unsigned char* ToPageTable(const CodePageTable& page) {
     const auto numbers = CodePageTable::SupportedNumbers();
     std::size_t slot = 0;
     while (slot < numbers.size() && numbers[slot] != page.Number()) ++slot;
+    if (slot == numbers.size() || &page != CodePageTable::Find(page.Number())) return OtherPageTable(page);
     std::call_once(built.at(slot), [&] { tables.at(slot) = Fold(page); });
     return tables.at(slot).get();
 }

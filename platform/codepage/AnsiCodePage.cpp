@@ -1,5 +1,6 @@
 #include "AnsiCodePage.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <string>
@@ -86,7 +87,10 @@ unsigned ParseCodePageName(std::string_view name) {
         name.remove_prefix(8);
     else if (StartsWithNoCase(name, "cp"))
         name.remove_prefix(2);
-    if (name.empty() || name.size() > 5) return 0;
+    // A page's number is its value: leading zeros are taken alike with every prefix or none.
+    if (name.empty()) return 0;
+    name.remove_prefix(std::min(name.find_first_not_of('0'), name.size() - 1));
+    if (name.size() > 5) return 0;
     unsigned number = 0;
     for (char c : name) {
         if (c < '0' || c > '9') return 0;

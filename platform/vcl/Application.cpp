@@ -19,18 +19,28 @@ std::string ProgramName() {
     return error ? std::string("tarnix") : exe.stem().string();
 }
 
-// Qt ends the process with qFatal when no platform plugin can start, as when DISPLAY names a
-// server that is not there. Catch that one message while Qt starts, and fail like any other
-// start: one line, exit code 1.
+// Qt ends the process with qFatal when no platform plugin can start: when DISPLAY names a server
+// that is not there, or QT_QPA_PLATFORM a plugin that is not installed. Catch that one message
+// while Qt starts, and fail like any other start: one line that says which, exit code 1.
 void FailStartOnFatal(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    // Qt warns that it "could not find the Qt platform plugin" when there is none of that name;
+    // one that is there but cannot reach its display fails with no such warning.
+    static bool pluginMissing = false;
     if (type != QtFatalMsg) {
-        Guarded([&] { std::fprintf(stderr, "%s\n", qPrintable(message)); });
+        Guarded([&] {
+            if (message.contains(QLatin1String("Could not find the Qt platform plugin"))) pluginMissing = true;
+            std::fprintf(stderr, "%s\n", qPrintable(message));
+        });
         return;
     }
-    Guarded([] {
-        std::fprintf(stderr, "%s: cannot start: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
-                     Application->Title().c_str(), qgetenv("DISPLAY").constData(),
-                     qgetenv("WAYLAND_DISPLAY").constData());
+    Guarded([&] {
+        const char* program = Application->Title().c_str();
+        if (pluginMissing)
+            std::fprintf(stderr, "%s: cannot start: the platform plugin could not be loaded (QT_QPA_PLATFORM=%s).\n",
+                         program, qgetenv("QT_QPA_PLATFORM").constData());
+        else
+            std::fprintf(stderr, "%s: cannot start: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
+                         program, qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
     });
     std::_Exit(1);
 }
@@ -49,25 +59,28 @@ int qtArgc = 1;
 char qtProgram[] = "tarnix";
 char* qtArgv[] = {qtProgram, nullptr};
 
-// Holds nothing of Qt outside the shell's scope: Shutdown ends Qt before main returns.
-TApplication theApplication;
-
 }  // namespace
 
-TApplication* Application = &theApplication;
+// Never destroyed, so that no exit handler ever touches Qt: when Qt itself calls exit() (its
+// display gone, the window manager killing its connection), whatever the application still
+// holds is left to the system, as a bare Qt program leaves it. Shutdown ends it all in order
+// on every path out of the shell.
+TApplication* Application = new TApplication;
 
 TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {}
 
-TApplication::~TApplication() {
-    // Past main, Qt's own globals may already be gone, so a Qt still running here is left to the
-    // system rather than torn down. Only a program that skipped Shutdown gets here with one.
-    (void)qt_.release();
-}
+TApplication::~TApplication() = default;
 
 void TApplication::Shutdown() {
     DestroyComponents();
     mainForm_ = nullptr;
+    for (const auto& forget : formReferences_) forget();
+    formReferences_.clear();
     qt_.reset();
+}
+
+bool TApplication::TeardownMayHang() const {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void TApplication::Initialize() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Component.h"
 #include "Exception.h"
@@ -23,8 +24,10 @@ public:
 
     // Creates a form owned by the application and stores it in `reference` before anything
     // else can fail. The first form created is the main form.
+    // Shutdown sets `reference` back to null, so that nothing is left pointing at a freed form.
     template <class Form>
     void CreateForm(Form*& reference) {
+        formReferences_.push_back([&reference] { reference = nullptr; });
         reference = new Form(this);
         if (!mainForm_) mainForm_ = reference;
     }
@@ -35,6 +38,8 @@ public:
     // Destroys the forms and their controls, then the Qt application that Initialize started.
     // The shell calls it as its scope ends, so all of Qt is gone before main returns.
     void Shutdown();
+    // Whether Qt's teardown on this platform is known to hang at times (its Wayland client).
+    bool TeardownMayHang() const;
 
     // A modal error box with the message and an error icon, captioned with the title; on
     // standard error when there is no display to show it on.
@@ -56,6 +61,7 @@ public:
 private:
     std::unique_ptr<QApplication> qt_;
     TForm* mainForm_ = nullptr;
+    std::vector<std::function<void()>> formReferences_;
     std::string title_;
 };
 

@@ -245,9 +245,7 @@ void TCustomEdit::SelectWordAt(std::size_t position) {
 // ---- Clipboard
 
 void TCustomEdit::CopyTo(QClipboard::Mode mode) const {
-    if (!hasSelectedText()) return;
-    const std::string bytes = SelectedBytes();
-    PutTextOnClipboard(FromAnsi(bytes), bytes, mode);
+    if (hasSelectedText()) PutTextOnClipboard(SelectedBytes(), mode);
 }
 
 void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
@@ -831,7 +829,7 @@ void TCustomEdit::StartDrag() {
     const std::string bytes = SelectedBytes();
     QPointer<TCustomEdit> self(this);
     auto* drag = new QDrag(this);
-    drag->setMimeData(NewTextMimeData(FromAnsi(bytes), bytes));
+    drag->setMimeData(NewTextMimeData(bytes));
     const Qt::DropAction action = drag->exec(readOnly_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
     if (!self) return;
     // Moved elsewhere: the text leaves this field. Moved within it, the drop has done that.

@@ -5,23 +5,26 @@
 #include <QTimer>
 #include <cstdio>
 #include <new>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "Shell.h"
 #include "Application.h"
 #include "Unit1.h"
+#include "window/FailingAllocation.h"
 
 namespace {
 
-// Never finishes being destroyed, as Qt's Wayland client sometimes does not.
-class StuckInTeardown : public TComponent {
+// Takes longer to be destroyed than a teardown deadline once allowed on every platform.
+class SlowInTeardown : public TComponent {
 public:
     using TComponent::TComponent;
-    ~StuckInTeardown() override {
-        for (;;) std::this_thread::sleep_for(std::chrono::hours(1));
-    }
+    ~SlowInTeardown() override { std::this_thread::sleep_for(std::chrono::seconds(4)); }
 };
+
+// Allocations that fail from where the scenario says until the shell has returned.
+std::optional<FailingAllocations> failing;
 
 }  // namespace
 
@@ -48,10 +51,16 @@ int main(int argc, char** argv) {
         if (scenario == "form-fails") throw Exception("The form could not be built.");
         if (scenario == "not-an-exception") throw 42;
         if (scenario == "out-of-memory") throw std::bad_alloc();
+        if (scenario == "aborted") throw EAbort();
+        if (scenario == "out-of-memory-for-the-box-too") {
+            failing.emplace(1);
+            throw std::bad_alloc();
+        }
         Application->CreateForm(Form1);
-        if (scenario == "close" || scenario == "stuck-teardown") QTimer::singleShot(50, [] { Form1->close(); });
-        if (scenario == "stuck-teardown") new StuckInTeardown(Application);
+        if (scenario == "close" || scenario == "slow-teardown") QTimer::singleShot(50, [] { Form1->close(); });
+        if (scenario == "slow-teardown") new SlowInTeardown(Application);
     });
-    std::printf("exit %d\n", code);
+    failing.reset();
+    std::printf("exit %d form=%s\n", code, Form1 ? "left" : "null");
     return code;
 }

@@ -18,6 +18,9 @@ TEST(ParseCodePageName, AcceptsTheUsualSpellings) {
         {"Windows-1252", 1252}, {"874", 874}, {"cp874", 874}, {"WINDOWS-1258", 1258},
         {"", 0}, {"cp", 0}, {"windows-", 0}, {"1249", 0}, {"437", 0}, {"utf-8", 0},
         {"1251 ", 0}, {"cp-1251", 0}, {"windows1251", 0}, {"-1251", 0}, {"99999999999", 0},
+        // Leading zeros, once taken after a prefix and refused without one: the same rule everywhere.
+        {"001251", 1251}, {"windows-01251", 1251}, {"cp000874", 874}, {"0000000001252", 1252},
+        {"0", 0}, {"cp000", 0}, {"0001249", 0}, {"00099999999999", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(ParseCodePageName(c.name), c.number) << '"' << c.name << '"';
 }

@@ -9,11 +9,13 @@
 namespace {
 
 std::atomic<std::size_t> failFrom{0};  // 0: nothing fails
+std::atomic<int> granted{0};
 std::atomic<int> refused{0};
 
 bool Refuse(std::size_t size) {
     const std::size_t limit = failFrom.load();
     if (limit == 0 || size < limit) return false;
+    if (granted.fetch_sub(1) > 0) return false;
     ++refused;
     return true;
 }
@@ -36,8 +38,15 @@ constexpr std::size_t kPlain = alignof(std::max_align_t);
 
 }  // namespace
 
-FailingAllocations::FailingAllocations(std::size_t bytes) { failFrom.store(bytes); }
-FailingAllocations::~FailingAllocations() { failFrom.store(0); }
+FailingAllocations::FailingAllocations(std::size_t bytes) : FailingAllocations(bytes, 0) {}
+FailingAllocations::FailingAllocations(std::size_t bytes, int grantedFirst) {
+    granted.store(grantedFirst);
+    failFrom.store(bytes);
+}
+FailingAllocations::~FailingAllocations() {
+    failFrom.store(0);
+    granted.store(0);
+}
 int FailingAllocations::Refused() { return refused.load(); }
 
 void* operator new(std::size_t size) { return AllocateOrThrow(size, kPlain); }

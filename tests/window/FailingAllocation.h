@@ -9,6 +9,9 @@
 class FailingAllocations {
 public:
     explicit FailingAllocations(std::size_t bytes);
+    // The first `granted` allocations of at least `bytes` still succeed, and the rest fail: a
+    // test walks a command's steps by running it again with one more granted each time.
+    FailingAllocations(std::size_t bytes, int granted);
     ~FailingAllocations();
     FailingAllocations(const FailingAllocations&) = delete;
     FailingAllocations& operator=(const FailingAllocations&) = delete;

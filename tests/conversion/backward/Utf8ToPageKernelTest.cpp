@@ -80,6 +80,25 @@ TEST(ToPageTable, GivesTheReferenceByteForEveryUnitOfEveryPage) {
     }
 }
 
+// Pages made by a caller once all shared one table, whatever they mapped, as did a page made
+// under the number of a supported one.
+TEST(ToPageTable, GivesEachPageMadeByACallerItsOwnTable) {
+    std::array<char16_t, 256> latin{}, shifted{};
+    for (unsigned byte = 0; byte < 256; ++byte) {
+        latin[byte] = static_cast<char16_t>(byte);
+        shifted[byte] = static_cast<char16_t>(byte < 0x80 ? byte : byte + 0x0300);
+    }
+    const CodePageTable pages[] = {{50001, '?', latin}, {50002, '?', shifted}, {1251, '?', latin}};
+    for (const CodePageTable& page : pages) {
+        const unsigned char* table = backward::ToPageTable(page);
+        for (unsigned byte = 0; byte < 256; ++byte)
+            ASSERT_EQ(table[page.ToUnicode(static_cast<unsigned char>(byte))], byte) << page.Number() << " byte " << byte;
+        EXPECT_EQ(table[0x20AC], '?') << page.Number();
+        EXPECT_EQ(backward::ToPageTable(page), table) << page.Number() << ": made once";
+    }
+    EXPECT_NE(backward::ToPageTable(pages[2]), backward::ToPageTable(*CodePageTable::Find(1251)));
+}
+
 // Every input of up to three bytes, alone, under each page. The kernels' only tie to a page is
 // the table, checked above, so one page walks all of them and the others every two-byte one.
 TEST_P(EachKernel, MatchesTheReferenceOnEveryInputOfUpToThreeBytes) {
