@@ -73,7 +73,8 @@ void PutTextOnClipboard(std::string ansiBytes, QClipboard::Mode mode) {
 
 std::optional<std::string> AnsiBytesOf(const QMimeData* data) {
     if (!data) return std::nullopt;
-    if (data->hasText()) return ToAnsi(data->text());
+    // Some programs offer their text under its charset's name alone.
+    if (data->hasText() || data->hasFormat(kUtf8Text)) return ToAnsi(data->text());
     const QString format = AnsiClipboardFormat();
     if (data->hasFormat(format)) {
         const QByteArray bytes = data->data(format);
@@ -82,7 +83,9 @@ std::optional<std::string> AnsiBytesOf(const QMimeData* data) {
     return std::nullopt;
 }
 
-bool OffersText(const QMimeData* data) { return data && (data->hasText() || data->hasFormat(AnsiClipboardFormat())); }
+bool OffersText(const QMimeData* data) {
+    return data && (data->hasText() || data->hasFormat(kUtf8Text) || data->hasFormat(AnsiClipboardFormat()));
+}
 
 void TClipboard::Clear() noexcept {
     try {

@@ -35,8 +35,8 @@ constexpr int kVerticalMargin = 1;
 constexpr std::size_t kWholeText = 4096;
 // A stretch never grows past this, however narrow its characters (marks have no width at all).
 constexpr std::size_t kLongestStretch = std::size_t{1} << 16;
-// How far around a position a step by character or word looks.
-constexpr std::size_t kStepReach = 256;
+// How much of the text around the cursor an input method sees.
+constexpr std::size_t kImReach = 256;
 
 QChar CharOf(unsigned char byte) {
     static const CodePageTable* table = nullptr;
@@ -63,24 +63,13 @@ TCustomEdit::~TCustomEdit() = default;
 // ---- The text
 
 void TCustomEdit::SetBytes(std::string_view bytes) {
-    const bool differs = bytes != text_;
-    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    const QString removed = ForScreenReaders(0, text_.size());
-    // Into the room the text has, when it has enough: writing a text of about the same length
-    // again, as the commands do on every keystroke, allocates nothing.
-    text_.assign(bytes);
-    history_.Clear();
-    cursor_ = anchor_ = text_.size();
     viewAnchor_ = 0;
     viewAnchorX_ = 0;
     hscroll_ = 0;
-    directionKnown_ = false;
-    Invalidate();
-    if (differs) ChangedText(0, removed, text_.size());
-    ChangedCursor(oldCursor, oldAnchor);
+    model_.SetText(bytes);
 }
 
-QString TCustomEdit::text() const { return FromAnsi(text_); }
+QString TCustomEdit::text() const { return FromAnsi(model_.Text()); }
 
 void TCustomEdit::setText(const QString& text) { SetBytes(ToAnsi(text)); }
 
@@ -95,151 +84,58 @@ void TCustomEdit::setReadOnly(bool readOnly) {
     Invalidate();
 }
 
-void TCustomEdit::Replace(std::size_t from, std::size_t to, const std::string& bytes, bool typed) {
-    from = std::min(from, text_.size());
-    to = std::clamp(to, from, text_.size());
-    if (from == to && bytes.empty()) return;
-    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    const QString removed = ForScreenReaders(from, to);
-    history_.Record({from, text_.substr(from, to - from), bytes, cursor_, anchor_}, typed);
-    text_.replace(from, to - from, bytes);
-    cursor_ = anchor_ = from + bytes.size();
-    // What is in view stays in view where the change is elsewhere.
-    if (viewAnchor_ >= to)
-        viewAnchor_ = viewAnchor_ - (to - from) + bytes.size();
-    else if (viewAnchor_ > from)
-        viewAnchor_ = from;
-    directionKnown_ = false;
-    Invalidate();
-    ChangedText(from, removed, bytes.size());
-    ChangedCursor(oldCursor, oldAnchor);
-}
-
-void TCustomEdit::ReplaceSelection(const std::string& bytes, bool typed) {
-    Replace(std::min(cursor_, anchor_), std::max(cursor_, anchor_), bytes, typed);
-}
-
 void TCustomEdit::insert(const QString& text) { InsertBytes(ToAnsi(text)); }
 
-void TCustomEdit::InsertBytes(const std::string& bytes) {
-    ReplaceSelection(bytes, false);
-}
+void TCustomEdit::InsertBytes(const std::string& bytes) { model_.ReplaceSelection(bytes, TEditKind::kOther); }
 
-// Backspace takes one character back, a mark on its own included, as a line edit does; Delete
-// takes the whole character ahead, with its marks.
-void TCustomEdit::backspace() {
-    if (hasSelectedText())
-        ReplaceSelection({}, false);
-    else if (cursor_ > 0)
-        Replace(cursor_ - 1, cursor_, {}, false);
-}
-
-void TCustomEdit::del() {
-    if (hasSelectedText())
-        ReplaceSelection({}, false);
-    else if (cursor_ < text_.size())
-        Replace(cursor_, Step(cursor_, true, QTextLayout::SkipCharacters), {}, false);
-}
-
-void TCustomEdit::clear() {
-    Replace(0, text_.size(), {}, false);
-}
-
-void TCustomEdit::undo() {
-    if (!history_.CanUndo()) return;
-    const TEditStep step = history_.Undo();
-    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    const QString removed = ForScreenReaders(step.position, step.position + step.inserted.size());
-    text_.replace(step.position, step.inserted.size(), step.removed);
-    cursor_ = step.cursorBefore;
-    anchor_ = step.anchorBefore;
-    directionKnown_ = false;
-    Invalidate();
-    ChangedText(step.position, removed, step.removed.size());
-    ChangedCursor(oldCursor, oldAnchor);
-}
-
-void TCustomEdit::redo() {
-    if (!history_.CanRedo()) return;
-    const TEditStep step = history_.Redo();
-    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    const QString removed = ForScreenReaders(step.position, step.position + step.removed.size());
-    text_.replace(step.position, step.removed.size(), step.inserted);
-    cursor_ = anchor_ = step.position + step.inserted.size();
-    directionKnown_ = false;
-    Invalidate();
-    ChangedText(step.position, removed, step.inserted.size());
-    ChangedCursor(oldCursor, oldAnchor);
-}
+void TCustomEdit::backspace() { model_.Backspace(); }
+void TCustomEdit::del() { model_.Delete(); }
+void TCustomEdit::clear() { model_.Replace(0, model_.Size(), {}, TEditKind::kOther); }
+void TCustomEdit::undo() { model_.Undo(); }
+void TCustomEdit::redo() { model_.Redo(); }
 
 // ---- Cursor and selection
 
-void TCustomEdit::SetSelectionRange(std::size_t anchor, std::size_t cursor) {
-    const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    anchor_ = std::min(anchor, text_.size());
-    cursor_ = std::min(cursor, text_.size());
-    if (cursor_ != oldCursor) history_.Seal();
-    Invalidate();
-    ChangedCursor(oldCursor, oldAnchor);
-}
-
-void TCustomEdit::MoveCursor(std::size_t position, bool mark) { SetSelectionRange(mark ? anchor_ : position, position); }
+void TCustomEdit::MoveCursor(std::size_t position, bool mark) { model_.MoveCursor(position, mark); }
 
 void TCustomEdit::setCursorPosition(int position) { MoveCursor(static_cast<std::size_t>(std::max(position, 0)), false); }
 
 QString TCustomEdit::selectedText() const { return FromAnsi(SelectedBytes()); }
 
-std::string TCustomEdit::SelectedBytes() const {
-    const std::size_t start = std::min(cursor_, anchor_);
-    return text_.substr(start, std::max(cursor_, anchor_) - start);
-}
+std::string TCustomEdit::SelectedBytes() const { return model_.SelectedText(); }
 
-int TCustomEdit::selectionStart() const { return hasSelectedText() ? static_cast<int>(std::min(cursor_, anchor_)) : -1; }
-int TCustomEdit::selectionEnd() const { return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_)) : -1; }
-int TCustomEdit::selectionLength() const { return hasSelectedText() ? static_cast<int>(std::max(cursor_, anchor_) - std::min(cursor_, anchor_)) : 0; }
+int TCustomEdit::selectionStart() const { return hasSelectedText() ? static_cast<int>(model_.SelectionStart()) : -1; }
+int TCustomEdit::selectionEnd() const { return hasSelectedText() ? static_cast<int>(model_.SelectionEnd()) : -1; }
+int TCustomEdit::selectionLength() const {
+    return hasSelectedText() ? static_cast<int>(model_.SelectionEnd() - model_.SelectionStart()) : 0;
+}
 
 void TCustomEdit::setSelection(int start, int length) {
-    const std::size_t anchor = static_cast<std::size_t>(std::clamp(start, 0, static_cast<int>(text_.size())));
-    const long long cursor = static_cast<long long>(anchor) + length;
-    SetSelectionRange(anchor, static_cast<std::size_t>(std::clamp<long long>(cursor, 0, static_cast<long long>(text_.size()))));
+    const auto size = static_cast<long long>(model_.Size());
+    const long long anchor = std::clamp<long long>(start, 0, size);
+    const long long cursor = std::clamp<long long>(anchor + length, 0, size);
+    model_.Select(static_cast<std::size_t>(anchor), static_cast<std::size_t>(cursor));
 }
 
-void TCustomEdit::selectAll() { SetSelectionRange(0, text_.size()); }
-void TCustomEdit::deselect() { SetSelectionRange(cursor_, cursor_); }
+void TCustomEdit::selectAll() { model_.Select(0, model_.Size()); }
+void TCustomEdit::deselect() { model_.Select(model_.Cursor(), model_.Cursor()); }
 void TCustomEdit::home(bool mark) { MoveCursor(0, mark); }
-void TCustomEdit::end(bool mark) { MoveCursor(text_.size(), mark); }
+void TCustomEdit::end(bool mark) { MoveCursor(model_.Size(), mark); }
 
 void TCustomEdit::cursorForward(bool mark, int steps) {
-    std::size_t position = cursor_;
-    for (; steps > 0; --steps) position = Step(position, true, QTextLayout::SkipCharacters);
-    for (; steps < 0; ++steps) position = Step(position, false, QTextLayout::SkipCharacters);
+    std::size_t position = model_.Cursor();
+    for (; steps > 0; --steps) position = model_.NextCharacter(position);
+    for (; steps < 0; ++steps) position = model_.PreviousCharacter(position);
     MoveCursor(position, mark);
 }
 
 void TCustomEdit::cursorBackward(bool mark, int steps) { cursorForward(mark, -steps); }
-void TCustomEdit::cursorWordForward(bool mark) { MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), mark); }
-void TCustomEdit::cursorWordBackward(bool mark) { MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), mark); }
-
-// The short stretch around a position that steps and words are found in.
-TTextStretch TCustomEdit::StretchAround(std::size_t position) const {
-    const std::size_t from = position > kStepReach ? position - kStepReach : 0;
-    return TTextStretch(text_, from, position + kStepReach, font(), TextDirection());
-}
-
-// A step by character (with its marks) or by word, found in a short stretch around the position;
-// a word longer than the stretch is crossed in pieces.
-std::size_t TCustomEdit::Step(std::size_t position, bool forward, QTextLayout::CursorMode mode) const {
-    const TTextStretch stretch = StretchAround(position);
-    return forward ? stretch.Next(position, mode) : stretch.Previous(position, mode);
-}
+void TCustomEdit::cursorWordForward(bool mark) { MoveCursor(model_.NextWord(model_.Cursor()), mark); }
+void TCustomEdit::cursorWordBackward(bool mark) { MoveCursor(model_.PreviousWord(model_.Cursor()), mark); }
 
 void TCustomEdit::SelectWordAt(std::size_t position) {
-    const TTextStretch stretch = StretchAround(position);
-    const std::size_t next = std::min(position + 1, text_.size());
-    const std::size_t start = stretch.Previous(next, QTextLayout::SkipWords);
-    std::size_t end = stretch.Next(start, QTextLayout::SkipWords);
-    while (end > position && end > start && CharOf(static_cast<unsigned char>(text_[end - 1])).isSpace()) --end;
-    SetSelectionRange(start, end);
+    const auto [start, end] = model_.WordAt(position);
+    model_.Select(start, end);
 }
 
 // ---- Clipboard
@@ -253,12 +149,12 @@ void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
 void TCustomEdit::cut() {
     if (!hasSelectedText()) return;
     copy();
-    ReplaceSelection({}, false);
+    model_.ReplaceSelection({}, TEditKind::kOther);
 }
 
 void TCustomEdit::paste() {
     if (const auto bytes = AnsiBytesOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
-        ReplaceSelection(*bytes, false);
+        model_.ReplaceSelection(*bytes, TEditKind::kOther);
 }
 
 // ---- Keys
@@ -279,6 +175,10 @@ bool IsTypedText(const QKeyEvent* event) {
     return c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
 }
 
+// Whether the platform theme follows Windows' keyboard scheme, as Qt's default theme (offscreen)
+// does; X11's, KDE's and GNOME's bind Ctrl+U to deleting the line, which Windows' leaves unbound.
+bool WindowsKeyboardScheme() { return QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty(); }
+
 }  // namespace
 
 void TCustomEdit::keyPressEvent(QKeyEvent* event) {
@@ -294,9 +194,17 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (right != rtl) cursorWordForward(mark);
         else cursorWordBackward(mark);
     };
+    // Off Windows' keyboard scheme, as on X11, KDE and GNOME, an arrow with a selection goes to
+    // the selection's end on its side, as a line edit's does there.
+    const auto arrowChar = [&](bool right) {
+        if (hasSelectedText() && !WindowsKeyboardScheme())
+            MoveCursor((right != rtl) ? model_.SelectionEnd() : model_.SelectionStart(), false);
+        else
+            forwardChar(false, right);
+    };
     bool handled = true;
-    if (event == QKeySequence::MoveToNextChar) forwardChar(false, true);
-    else if (event == QKeySequence::MoveToPreviousChar) forwardChar(false, false);
+    if (event == QKeySequence::MoveToNextChar) arrowChar(true);
+    else if (event == QKeySequence::MoveToPreviousChar) arrowChar(false);
     else if (event == QKeySequence::SelectNextChar) forwardChar(true, true);
     else if (event == QKeySequence::SelectPreviousChar) forwardChar(true, false);
     else if (event == QKeySequence::MoveToNextWord) forwardWord(false, true);
@@ -316,18 +224,20 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
     else if (event == QKeySequence::Redo) { if (editable) redo(); }
     else if (event == QKeySequence::Delete) { if (editable) del(); }
     else if (event == QKeySequence::DeleteEndOfWord) {
-        if (editable) {
-            if (!hasSelectedText()) MoveCursor(Step(cursor_, true, QTextLayout::SkipWords), true);
-            del();
-        }
+        if (editable) model_.DeleteWordForward();
     } else if (event == QKeySequence::DeleteStartOfWord) {
+        if (editable) model_.DeleteWordBackward();
+    } else if (event == QKeySequence::DeleteEndOfLine) {
+        // What these take goes to the clipboard, as a line edit's Ctrl+K and Ctrl+U put it.
         if (editable) {
-            if (!hasSelectedText()) MoveCursor(Step(cursor_, false, QTextLayout::SkipWords), true);
+            model_.Select(model_.Cursor(), model_.Size());
+            copy();
             del();
         }
-    } else if (event == QKeySequence::DeleteEndOfLine) {
+    } else if (event == QKeySequence::DeleteCompleteLine) {
         if (editable) {
-            MoveCursor(text_.size(), true);
+            selectAll();
+            copy();
             del();
         }
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
@@ -339,7 +249,7 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (IsTypedText(event)) {
             const QString typed = event->text();
             handled = true;
-            if (editable) ReplaceSelection(ToAnsi(typed), true);
+            if (editable) model_.ReplaceSelection(ToAnsi(typed), TEditKind::kTyped);
         }
     }
     if (!handled) {
@@ -357,7 +267,8 @@ bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
     static const QKeySequence::StandardKey keys[] = {
         QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
         QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::MoveToNextChar,
+        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
+        QKeySequence::MoveToNextChar,
         QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
         QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::SelectNextChar,
         QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
@@ -370,17 +281,25 @@ bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
 }
 
 bool TCustomEdit::event(QEvent* event) {
-    if (event->type() == QEvent::ShortcutOverride) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (IsKeyOfOurs(key)) {
-            key->accept();
-            return true;
+    return GuardedOr<bool>(true, [&]() -> bool {
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (IsKeyOfOurs(key)) {
+                key->accept();
+                return true;
+            }
         }
-    }
-    return QWidget::event(event);
+        return QWidget::event(event);
+    });
 }
 
 // ---- Input methods
+
+// The input method sees a window of the text around the cursor, not all of it.
+std::size_t TCustomEdit::ImWindowStart() const {
+    const std::size_t cursor = model_.Cursor();
+    return cursor > kImReach ? cursor - kImReach : 0;
+}
 
 void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
     Guarded([&] {
@@ -390,16 +309,17 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
         }
         const bool hadPreedit = !preedit_.text.isEmpty();
         if (!event->commitString().isEmpty() || event->replacementLength() > 0) {
-            std::size_t from = std::min(cursor_, anchor_), to = std::max(cursor_, anchor_);
+            std::size_t from = model_.SelectionStart(), to = model_.SelectionEnd();
+            const auto size = static_cast<long long>(model_.Size());
             if (event->replacementLength() > 0 || event->replacementStart() != 0) {
-                const long long start = static_cast<long long>(cursor_) + event->replacementStart();
-                from = static_cast<std::size_t>(std::clamp<long long>(start, 0, static_cast<long long>(text_.size())));
-                to = std::min(text_.size(), from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)));
+                const long long start = static_cast<long long>(model_.Cursor()) + event->replacementStart();
+                from = static_cast<std::size_t>(std::clamp<long long>(start, 0, size));
+                to = std::min(model_.Size(), from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)));
             }
-            Replace(from, to, ToAnsi(event->commitString()), true);
+            model_.Replace(from, to, ToAnsi(event->commitString()), TEditKind::kTyped);
         }
         preedit_ = {};
-        preedit_.position = cursor_;
+        preedit_.position = model_.Cursor();
         preedit_.text = event->preeditString();
         for (const QInputMethodEvent::Attribute& attribute : event->attributes()) {
             if (attribute.type == QInputMethodEvent::Cursor) {
@@ -409,10 +329,13 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
                 const QTextCharFormat format = qvariant_cast<QTextFormat>(attribute.value).toCharFormat();
                 if (format.isValid()) preedit_.formats.append({attribute.start, attribute.length, format});
             } else if (attribute.type == QInputMethodEvent::Selection && preedit_.text.isEmpty()) {
-                const std::size_t start = static_cast<std::size_t>(std::clamp(attribute.start, 0, static_cast<int>(text_.size())));
-                const std::size_t end = static_cast<std::size_t>(
-                    std::clamp(attribute.start + attribute.length, 0, static_cast<int>(text_.size())));
-                SetSelectionRange(start, end);
+                // Its positions count from the start of the surrounding text it was given.
+                const auto size = static_cast<long long>(model_.Size());
+                const auto window = static_cast<long long>(ImWindowStart());
+                const auto start = static_cast<std::size_t>(std::clamp<long long>(window + attribute.start, 0, size));
+                const auto end = static_cast<std::size_t>(std::clamp<long long>(
+                    window + static_cast<long long>(attribute.start) + attribute.length, 0, size));
+                model_.Select(start, end);
             }
         }
         if (hadPreedit || !preedit_.text.isEmpty()) Invalidate();
@@ -421,26 +344,29 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
 }
 
 QVariant TCustomEdit::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // The input method sees a window of the text around the cursor, not all of it.
-    const std::size_t from = cursor_ > kStepReach ? cursor_ - kStepReach : 0;
-    const std::size_t to = std::min(text_.size(), cursor_ + kStepReach);
-    const auto local = [&](std::size_t position) {
-        return static_cast<int>(std::clamp(position, from, to) - from);
-    };
-    switch (query) {
-    case Qt::ImEnabled: return !readOnly_;
-    case Qt::ImCursorRectangle: return CursorRect();
-    case Qt::ImAnchorRectangle: return CursorRect();
-    case Qt::ImFont: return font();
-    case Qt::ImCursorPosition: return local(cursor_);
-    case Qt::ImAnchorPosition: return local(anchor_);
-    case Qt::ImSurroundingText: return FromAnsi(std::string_view(text_).substr(from, to - from));
-    case Qt::ImCurrentSelection: return selectedText();
-    case Qt::ImMaximumTextLength: return QVariant();
-    case Qt::ImHints: return QVariant(static_cast<int>(inputMethodHints()));
-    case Qt::ImReadOnly: return readOnly_;
-    default: return QWidget::inputMethodQuery(query);
-    }
+    return GuardedOr<QVariant>(QVariant(), [&]() -> QVariant {
+        // The input method sees a window of the text around the cursor, not all of it.
+        const std::size_t cursor = model_.Cursor();
+        const std::size_t from = ImWindowStart();
+        const std::size_t to = std::min(model_.Size(), cursor + kImReach);
+        const auto local = [&](std::size_t position) {
+            return static_cast<int>(std::clamp(position, from, to) - from);
+        };
+        switch (query) {
+        case Qt::ImEnabled: return !readOnly_;
+        case Qt::ImCursorRectangle: return CursorRect();
+        case Qt::ImAnchorRectangle: return CursorRect();
+        case Qt::ImFont: return font();
+        case Qt::ImCursorPosition: return local(cursor);
+        case Qt::ImAnchorPosition: return local(model_.Anchor());
+        case Qt::ImSurroundingText: return FromAnsi(std::string_view(model_.Text()).substr(from, to - from));
+        case Qt::ImCurrentSelection: return selectedText();
+        case Qt::ImMaximumTextLength: return QVariant();
+        case Qt::ImHints: return QVariant(static_cast<int>(inputMethodHints()));
+        case Qt::ImReadOnly: return readOnly_;
+        default: return QWidget::inputMethodQuery(query);
+        }
+    });
 }
 
 // ---- What is in view
@@ -449,7 +375,7 @@ Qt::LayoutDirection TCustomEdit::TextDirection() const {
     if (directionKnown_) return direction_;
     // As a line edit: the first strong character decides, the widget when there is none.
     direction_ = layoutDirection();
-    for (const char byte : text_) {
+    for (const char byte : model_.Text()) {
         const QChar::Direction d = CharOf(static_cast<unsigned char>(byte)).direction();
         if (d == QChar::DirL) {
             direction_ = Qt::LeftToRight;
@@ -492,16 +418,18 @@ const TTextStretch& TCustomEdit::View() const {
     if (view_) return *view_;
     const QRect line = LineRect();
     const qreal width = line.width();
-    const std::size_t size = text_.size();
+    const std::string& text = model_.Text();
+    const std::size_t size = text.size();
+    const std::size_t cursor = model_.Cursor();
     const Qt::LayoutDirection direction = TextDirection();
     const TTextStretch::Preedit* preedit = preedit_.text.isEmpty() ? nullptr : &preedit_;
 
     if (size <= kWholeText) {
         // As QLineEdit scrolls its line.
-        view_.emplace(text_, 0, size, font(), direction, preedit);
+        view_.emplace(text, 0, size, font(), direction, preedit);
         if (longView_) hscroll_ = static_cast<int>(std::lround(view_->X(viewAnchor_) - viewAnchorX_));
         longView_ = false;
-        const int cix = static_cast<int>(std::lround(view_->X(cursor_)));
+        const int cix = static_cast<int>(std::lround(view_->X(cursor)));
         const int widthUsed = static_cast<int>(std::lround(view_->Width())) + 1;
         if (widthUsed <= line.width())
             hscroll_ = direction == Qt::RightToLeft ? widthUsed - line.width() + 1 : 0;
@@ -514,7 +442,7 @@ const TTextStretch& TCustomEdit::View() const {
         else
             hscroll_ = std::max(0, hscroll_);
         viewOrigin_ = line.x() - hscroll_;
-        viewAnchor_ = cursor_;
+        viewAnchor_ = cursor;
         viewAnchorX_ = cix - hscroll_;
         return *view_;
     }
@@ -522,28 +450,29 @@ const TTextStretch& TCustomEdit::View() const {
     // A long text: lay out from one position that stays put on the screen, as far each way as
     // the line needs, and move that position to the cursor when the cursor leaves the line.
     if (!longView_) {
-        viewAnchor_ = cursor_;
-        viewAnchorX_ = std::clamp<qreal>(view_ ? 0 : viewAnchorX_, 0, width - 1);
+        viewAnchor_ = cursor;
+        // A line narrower than a pixel still has its one place.
+        viewAnchorX_ = std::clamp<qreal>(view_ ? 0 : viewAnchorX_, 0, std::max<qreal>(0, width - 1));
         longView_ = true;
     }
     viewAnchor_ = std::min(viewAnchor_, size);
     const auto reanchor = [&](qreal x) {
-        viewAnchor_ = cursor_;
+        viewAnchor_ = cursor;
         viewAnchorX_ = x;
     };
-    const std::size_t distance = cursor_ > viewAnchor_ ? cursor_ - viewAnchor_ : viewAnchor_ - cursor_;
-    if (distance > kLongestStretch / 4) reanchor(cursor_ > viewAnchor_ ? width - 1 : 0);
+    const std::size_t distance = cursor > viewAnchor_ ? cursor - viewAnchor_ : viewAnchor_ - cursor;
+    if (distance > kLongestStretch / 4) reanchor(cursor > viewAnchor_ ? width - 1 : 0);
 
     const int average = std::max(1, fontMetrics().averageCharWidth());
     std::size_t reach = static_cast<std::size_t>(width / average) + 16;
     for (int attempt = 0; attempt < 4; ++attempt) {
-        const std::size_t back = std::max(reach, viewAnchor_ > cursor_ ? viewAnchor_ - cursor_ + 16 : 0);
-        const std::size_t ahead = std::max(reach, cursor_ > viewAnchor_ ? cursor_ - viewAnchor_ + 16 : 0);
+        const std::size_t back = std::max(reach, viewAnchor_ > cursor ? viewAnchor_ - cursor + 16 : 0);
+        const std::size_t ahead = std::max(reach, cursor > viewAnchor_ ? cursor - viewAnchor_ + 16 : 0);
         const std::size_t from = viewAnchor_ > back ? viewAnchor_ - back : 0;
-        view_.emplace(text_, from, std::min(size, viewAnchor_ + ahead), font(), direction, preedit);
+        view_.emplace(text, from, std::min(size, viewAnchor_ + ahead), font(), direction, preedit);
         viewOrigin_ = line.x() + viewAnchorX_ - view_->X(viewAnchor_);
         // The cursor stays on the line, at the edge it left by.
-        const qreal cursorX = viewOrigin_ + view_->X(cursor_) - line.x();
+        const qreal cursorX = viewOrigin_ + view_->X(cursor) - line.x();
         if (cursorX < 0 || cursorX > width - 1) {
             reanchor(cursorX < 0 ? 0 : width - 1);
             viewOrigin_ = line.x() + viewAnchorX_ - view_->X(viewAnchor_);
@@ -568,7 +497,7 @@ const TTextStretch& TCustomEdit::View() const {
 QRect TCustomEdit::CursorRect() const {
     const TTextStretch& view = View();
     const QRect line = LineRect();
-    const int x = static_cast<int>(std::lround(viewOrigin_ + view.X(cursor_)));
+    const int x = static_cast<int>(std::lround(viewOrigin_ + view.X(model_.Cursor())));
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return QRect(x - width, line.y(), 2 * width + 1, line.height());
 }
@@ -594,8 +523,8 @@ void TCustomEdit::paintEvent(QPaintEvent*) {
         painter.setPen(palette().text().color());
         const bool drawCursor = (cursorShown_ && !readOnly_) || dropPosition_.has_value();
         const int cursorWidth = drawCursor ? style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) : 0;
-        view.Draw(&painter, topLeft, std::min(cursor_, anchor_), std::max(cursor_, anchor_), palette(),
-                  dropPosition_.value_or(cursor_), cursorWidth);
+        view.Draw(&painter, topLeft, model_.SelectionStart(), model_.SelectionEnd(), palette(),
+                  dropPosition_.value_or(model_.Cursor()), cursorWidth);
     });
 }
 
@@ -619,13 +548,15 @@ void TCustomEdit::RestartBlinking() {
 }
 
 void TCustomEdit::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == blinkTimer_.timerId()) {
-        ShowCursor(!cursorShown_);
-    } else if (event->timerId() == tripleClickTimer_.timerId()) {
-        tripleClickTimer_.stop();
-    } else {
-        QWidget::timerEvent(event);
-    }
+    Guarded([&] {
+        if (event->timerId() == blinkTimer_.timerId()) {
+            ShowCursor(!cursorShown_);
+        } else if (event->timerId() == tripleClickTimer_.timerId()) {
+            tripleClickTimer_.stop();
+        } else {
+            QWidget::timerEvent(event);
+        }
+    });
 }
 
 // ---- Focus and state
@@ -653,94 +584,116 @@ void TCustomEdit::focusOutEvent(QFocusEvent* event) {
 }
 
 void TCustomEdit::changeEvent(QEvent* event) {
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::LayoutDirectionChange:
-        directionKnown_ = false;
-        Invalidate();
-        break;
-    case QEvent::ActivationChange:
-    case QEvent::PaletteChange:
-    case QEvent::EnabledChange:
-        update();
-        break;
-    default:
-        break;
-    }
-    QWidget::changeEvent(event);
+    Guarded([&] {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+            directionKnown_ = false;
+            Invalidate();
+            break;
+        case QEvent::ActivationChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+            update();
+            break;
+        default:
+            break;
+        }
+        QWidget::changeEvent(event);
+    });
 }
 
 void TCustomEdit::resizeEvent(QResizeEvent* event) {
-    Invalidate();
-    QWidget::resizeEvent(event);
+    Guarded([&] {
+        Invalidate();
+        QWidget::resizeEvent(event);
+    });
 }
 
 QSize TCustomEdit::sizeHint() const {
-    ensurePolished();
-    const QFontMetrics metrics(font());
-    const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
-    const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
-    const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    return GuardedOr<QSize>(QSize(), [&]() -> QSize {
+        ensurePolished();
+        const QFontMetrics metrics(font());
+        const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+        const int height = std::max(metrics.height(), std::max(14, iconSize - 2)) + 2 * kVerticalMargin;
+        const int width = metrics.horizontalAdvance(QLatin1Char('x')) * 17 + 2 * kHorizontalMargin;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    });
 }
 
 QSize TCustomEdit::minimumSizeHint() const {
-    ensurePolished();
-    const QFontMetrics metrics = fontMetrics();
-    const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
-    const int width = metrics.maxWidth();
-    QStyleOptionFrame option;
-    initStyleOption(&option);
-    return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    return GuardedOr<QSize>(QSize(), [&]() -> QSize {
+        ensurePolished();
+        const QFontMetrics metrics = fontMetrics();
+        const int height = metrics.height() + std::max(2 * kVerticalMargin, metrics.leading());
+        const int width = metrics.maxWidth();
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        return style()->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(width, height), this);
+    });
 }
 
 // ---- Notifications
 
 // What a screen reader is told a change took away. Its length is what it hears, so the text
 // goes whole; converted only while one listens.
-QString TCustomEdit::ForScreenReaders(std::size_t from, std::size_t to) const {
-    if (!QAccessible::isActive() || from >= to) return QString();
-    return FromAnsi(std::string_view(text_).substr(from, to - from));
+void TCustomEdit::TextWillChange(std::size_t from, std::size_t to) {
+    removedForScreenReaders_.clear();
+    if (QAccessible::isActive() && from < to)
+        removedForScreenReaders_ = FromAnsi(std::string_view(model_.Text()).substr(from, to - from));
 }
 
-void TCustomEdit::ChangedText(std::size_t position, const QString& removed, std::size_t inserted) {
-    if (QAccessible::isActive()) {
-        const QString added = FromAnsi(std::string_view(text_).substr(position, inserted));
-        const int at = static_cast<int>(position);
-        if (!removed.isEmpty() && !added.isEmpty()) {
-            QAccessibleTextUpdateEvent event(this, at, removed, added);
-            QAccessible::updateAccessibility(&event);
-        } else if (!removed.isEmpty()) {
-            QAccessibleTextRemoveEvent event(this, at, removed);
-            QAccessible::updateAccessibility(&event);
-        } else if (!added.isEmpty()) {
-            QAccessibleTextInsertEvent event(this, at, added);
-            QAccessible::updateAccessibility(&event);
-        }
-    }
+void TCustomEdit::TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) {
+    // What is in view stays in view where the change is elsewhere; text put in at the view's
+    // first position goes after it, into view.
+    const std::size_t to = position + removed;
+    if (viewAnchor_ > to || (viewAnchor_ == to && removed > 0))
+        viewAnchor_ = viewAnchor_ - removed + inserted;
+    else if (viewAnchor_ > position)
+        viewAnchor_ = position;
+    directionKnown_ = false;
+    Invalidate();
+    // The commands that follow the text first: should telling a screen reader fail, the
+    // window's outputs still agree with the field.
     emit textChanged();
+    if (!QAccessible::isActive()) return;
+    const QString removedText = std::move(removedForScreenReaders_);
+    const QString added = FromAnsi(std::string_view(model_.Text()).substr(position, inserted));
+    const int at = static_cast<int>(position);
+    if (!removedText.isEmpty() && !added.isEmpty()) {
+        QAccessibleTextUpdateEvent event(this, at, removedText, added);
+        QAccessible::updateAccessibility(&event);
+    } else if (!removedText.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, at, removedText);
+        QAccessible::updateAccessibility(&event);
+    } else if (!added.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, at, added);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
-void TCustomEdit::ChangedCursor(std::size_t oldCursor, std::size_t oldAnchor) {
-    if (cursor_ != oldCursor) {
+void TCustomEdit::CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) {
+    const std::size_t cursor = model_.Cursor();
+    if (cursor != oldCursor || model_.Anchor() != oldAnchor) Invalidate();
+    if (cursor != oldCursor) {
         if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, static_cast<int>(cursor_));
+            QAccessibleTextCursorEvent event(this, static_cast<int>(cursor));
             QAccessible::updateAccessibility(&event);
         }
-        emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor_));
+        emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor));
     }
     const bool hadSelection = oldCursor != oldAnchor;
-    if ((hadSelection || hasSelectedText()) && (cursor_ != oldCursor || anchor_ != oldAnchor)) {
+    if ((hadSelection || hasSelectedText()) && (cursor != oldCursor || model_.Anchor() != oldAnchor)) {
         if (QAccessible::isActive()) {
             QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
             QAccessible::updateAccessibility(&event);
         }
         emit selectionChanged();
     }
-    if (cursor_ != oldCursor) RestartBlinking();
+    if (cursor != oldCursor) RestartBlinking();
 }
 
 // ---- Mouse
@@ -754,7 +707,7 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             if (!readOnly_ && clipboard->supportsSelection()) {
                 if (const auto bytes = AnsiBytesOf(clipboard->mimeData(QClipboard::Selection))) {
                     MoveCursor(static_cast<std::size_t>(PositionAt(point)), false);
-                    ReplaceSelection(*bytes, false);
+                    model_.ReplaceSelection(*bytes, TEditKind::kOther);
                 }
             }
             event->accept();
@@ -774,7 +727,7 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             return;
         }
         const bool mark = event->modifiers() & Qt::ShiftModifier;
-        const std::size_t start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+        const std::size_t start = model_.SelectionStart(), end = model_.SelectionEnd();
         mayDrag_ = !mark && hasSelectedText() && position >= start && position < end;
         if (!mayDrag_) MoveCursor(position, mark);
         selecting_ = !mayDrag_;
@@ -825,7 +778,7 @@ void TCustomEdit::mouseDoubleClickEvent(QMouseEvent* event) {
 // ---- Drag and drop
 
 void TCustomEdit::StartDrag() {
-    const std::size_t start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+    const std::size_t start = model_.SelectionStart(), end = model_.SelectionEnd();
     const std::string bytes = SelectedBytes();
     QPointer<TCustomEdit> self(this);
     auto* drag = new QDrag(this);
@@ -833,13 +786,15 @@ void TCustomEdit::StartDrag() {
     const Qt::DropAction action = drag->exec(readOnly_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
     if (!self) return;
     // Moved elsewhere: the text leaves this field. Moved within it, the drop has done that.
-    if (action == Qt::MoveAction && !readOnly_ && drag->target() != this && end <= text_.size() &&
-        text_.compare(start, end - start, bytes) == 0)
-        Replace(start, end, {}, false);
+    if (action == Qt::MoveAction && !readOnly_ && drag->target() != this && end <= model_.Size() &&
+        model_.Text().compare(start, end - start, bytes) == 0)
+        model_.Replace(start, end, {}, TEditKind::kOther);
 }
 
 void TCustomEdit::dragEnterEvent(QDragEnterEvent* event) {
-    if (!readOnly_ && OffersText(event->mimeData())) event->acceptProposedAction();
+    Guarded([&] {
+        if (!readOnly_ && OffersText(event->mimeData())) event->acceptProposedAction();
+    });
 }
 
 void TCustomEdit::dragMoveEvent(QDragMoveEvent* event) {
@@ -855,8 +810,10 @@ void TCustomEdit::dragMoveEvent(QDragMoveEvent* event) {
 }
 
 void TCustomEdit::dragLeaveEvent(QDragLeaveEvent*) {
-    dropPosition_.reset();
-    update();
+    Guarded([&] {
+        dropPosition_.reset();
+        update();
+    });
 }
 
 void TCustomEdit::dropEvent(QDropEvent* event) {
@@ -867,8 +824,8 @@ void TCustomEdit::dropEvent(QDropEvent* event) {
             event->ignore();
             return;
         }
-        std::size_t position = static_cast<std::size_t>(PositionAt(event->position().toPoint()));
-        const std::size_t start = std::min(cursor_, anchor_), end = std::max(cursor_, anchor_);
+        const std::size_t position = static_cast<std::size_t>(PositionAt(event->position().toPoint()));
+        const std::size_t start = model_.SelectionStart(), end = model_.SelectionEnd();
         const bool withinSelf = event->source() == this;
         if (withinSelf && position >= start && position <= end) {
             event->ignore();
@@ -876,13 +833,13 @@ void TCustomEdit::dropEvent(QDropEvent* event) {
             return;
         }
         if (withinSelf && event->dropAction() == Qt::MoveAction) {
-            // A move within the field: out of its old place, then into the new one.
-            Replace(start, end, {}, false);
-            if (position > end) position -= end - start;
+            // A move within the field is one step: undone, the text is back in its old place.
+            model_.MoveText(start, end, position);
+        } else {
+            MoveCursor(position, false);
+            model_.Replace(position, position, *bytes, TEditKind::kOther);
+            model_.Select(position, position + bytes->size());
         }
-        MoveCursor(position, false);
-        Replace(position, position, *bytes, false);
-        SetSelectionRange(position, position + bytes->size());
         event->acceptProposedAction();
     });
 }
@@ -919,7 +876,7 @@ QMenu* TCustomEdit::createStandardContextMenu() {
         add(tr("Delete"), "edit-delete", hasSelectedText(), QKeySequence::UnknownKey, &TCustomEdit::del);
     }
     if (!menu->isEmpty()) menu->addSeparator();
-    add(tr("Select All"), "select-all", !text_.empty() && selectionLength() != static_cast<int>(text_.size()),
+    add(tr("Select All"), "select-all", model_.Size() != 0 && selectionLength() != static_cast<int>(model_.Size()),
         QKeySequence::SelectAll, &TCustomEdit::selectAll);
     return menu;
 }

@@ -9,7 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "EditHistory.h"
+#include "EditModel.h"
+#include "TextBoundaries.h"
 #include "TextStretch.h"
 
 class QMenu;
@@ -22,7 +23,7 @@ class QStyleOptionFrame;
 // that is in view is laid out and drawn, so a change costs a pass over the bytes and a paint
 // costs what is visible, whatever the length of the text. Its look, keys and mouse follow a
 // QLineEdit's, and its member names follow QLineEdit's where it has the same member.
-class TCustomEdit : public QWidget {
+class TCustomEdit : public QWidget, private TEditObserver {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText USER true)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
@@ -32,7 +33,7 @@ public:
     ~TCustomEdit() override;
 
     // The text as the field holds it: bytes in the active page.
-    const std::string& Bytes() const { return text_; }
+    const std::string& Bytes() const { return model_.Text(); }
     // Replaces the whole text, as setText does: the cursor goes to the end, the selection and
     // the undo history are dropped. Signals a change only when the text differs.
     void SetBytes(std::string_view bytes);
@@ -42,9 +43,9 @@ public:
     bool isReadOnly() const { return readOnly_; }
     void setReadOnly(bool readOnly);
 
-    int cursorPosition() const { return static_cast<int>(cursor_); }
+    int cursorPosition() const { return static_cast<int>(model_.Cursor()); }
     void setCursorPosition(int position);
-    bool hasSelectedText() const { return cursor_ != anchor_; }
+    bool hasSelectedText() const { return model_.HasSelection(); }
     QString selectedText() const;
     std::string SelectedBytes() const;
     // The selection's first position, or -1 without a selection, as QLineEdit counts.
@@ -72,8 +73,8 @@ public:
     void clear();
     void undo();
     void redo();
-    bool isUndoAvailable() const { return !readOnly_ && history_.CanUndo(); }
-    bool isRedoAvailable() const { return !readOnly_ && history_.CanRedo(); }
+    bool isUndoAvailable() const { return !readOnly_ && model_.CanUndo(); }
+    bool isRedoAvailable() const { return !readOnly_ && model_.CanRedo(); }
     // The clipboard, in both formats: the Unicode text and the page's bytes.
     void copy() const;
     void cut();
@@ -119,19 +120,18 @@ protected:
     void initStyleOption(QStyleOptionFrame* option) const;
 
 private:
-    // The one way the text changes: the bytes in [from, to) give way to `bytes`, the cursor
-    // goes after them, and the change is recorded for undo.
-    void Replace(std::size_t from, std::size_t to, const std::string& bytes, bool typed);
-    void ReplaceSelection(const std::string& bytes, bool typed);
+    // The model's news: the view, screen readers and the commands follow the text and cursor.
+    void TextWillChange(std::size_t from, std::size_t to) override;
+    void TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) override;
+    void CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) override;
+
     void MoveCursor(std::size_t position, bool mark);
-    void SetSelectionRange(std::size_t anchor, std::size_t cursor);
+    std::size_t ImWindowStart() const;
     void CopyTo(QClipboard::Mode mode) const;
     void ProcessKey(QKeyEvent* event);
     bool IsKeyOfOurs(QKeyEvent* event) const;
     void SelectWordAt(std::size_t position);
     void StartDrag();
-    TTextStretch StretchAround(std::size_t position) const;
-    std::size_t Step(std::size_t position, bool forward, QTextLayout::CursorMode mode) const;
 
     Qt::LayoutDirection TextDirection() const;
     QRect LineRect() const;
@@ -141,15 +141,11 @@ private:
     void Invalidate();
     void ShowCursor(bool show);
     void RestartBlinking();
-    QString ForScreenReaders(std::size_t from, std::size_t to) const;
-    void ChangedText(std::size_t position, const QString& removed, std::size_t inserted);
-    void ChangedCursor(std::size_t oldCursor, std::size_t oldAnchor);
 
-    std::string text_;
-    std::size_t cursor_ = 0;
-    std::size_t anchor_ = 0;
+    TLayoutBoundaries boundaries_;
+    TEditModel model_{boundaries_, *this};
+    QString removedForScreenReaders_;
     bool readOnly_ = false;
-    TEditHistory history_;
     mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;
     mutable bool directionKnown_ = false;
 

@@ -17,3 +17,14 @@ void Guarded(Action&& action) noexcept {
         ReportEscapedException(std::current_exception());
     }
 }
+
+// The same where Qt wants an answer: `fallback` when the layer's code could not give one.
+template <class Result, class Action>
+Result GuardedOr(Result fallback, Action&& action) noexcept {
+    try {
+        return action();
+    } catch (...) {
+        ReportEscapedException(std::current_exception());
+        return fallback;
+    }
+}

@@ -16,16 +16,20 @@ std::atomic<std::size_t> laidOut{0};
 
 std::size_t TTextStretch::LaidOutCharacters() { return laidOut.load(); }
 
-TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t to, const QFont& font,
-                           Qt::LayoutDirection direction, const Preedit* preedit)
-    : from_(std::min(from, text.size())), to_(std::clamp(to, from_, text.size())) {
-    QString shown = FromAnsi(text.substr(from_, to_ - from_));
+QString DisplayText(std::string_view bytes) {
+    QString shown = FromAnsi(bytes);
     // Control characters show as spaces, as in a line edit, rather than as boxes of the font.
     for (QChar& c : shown)
         if ((c.unicode() < 0x20 && c.unicode() != 0x09) || c == QChar::LineSeparator ||
             c == QChar::ParagraphSeparator || c == QChar::ObjectReplacementCharacter)
             c = QChar(0x20);
-    layout_.setText(shown);
+    return shown;
+}
+
+TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t to, const QFont& font,
+                           Qt::LayoutDirection direction, const Preedit* preedit)
+    : from_(std::min(from, text.size())), to_(std::clamp(to, from_, text.size())) {
+    layout_.setText(DisplayText(text.substr(from_, to_ - from_)));
     layout_.setFont(font);
     QTextOption option;
     option.setTextDirection(direction);
@@ -36,8 +40,12 @@ TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t 
         preeditAt_ = preedit->position;
         preeditLength_ = static_cast<int>(preedit->text.size());
         preeditCursor_ = std::clamp(preedit->cursor, 0, preeditLength_);
-        layout_.setPreeditArea(static_cast<int>(preeditAt_ - from_), preedit->text);
-        layout_.setFormats(preedit->formats);
+        const int at = static_cast<int>(preeditAt_ - from_);
+        layout_.setPreeditArea(at, preedit->text);
+        // An input method places its formats in the preedit string; the layout, in its text.
+        QList<QTextLayout::FormatRange> formats = preedit->formats;
+        for (QTextLayout::FormatRange& format : formats) format.start += at;
+        layout_.setFormats(formats);
     }
     laidOut += to_ - from_;
     // As a line edit lays out its line: one line, as wide as the text needs.

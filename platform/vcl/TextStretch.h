@@ -5,6 +5,9 @@
 #include <cstddef>
 #include <string_view>
 
+// The text as a line edit shows it and finds its words in: control characters as spaces.
+QString DisplayText(std::string_view bytes);
+
 // A stretch of a field's text laid out on one line through QTextLayout, so that the cost of a
 // layout depends on the stretch, never on the whole text. The text is the field's byte string in
 // the active page, where each byte is one UTF-16 unit, so positions are the field's own byte

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QStyleHints>
+#include <QTextCharFormat>
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "AnsiCodePage.h"
@@ -52,14 +54,23 @@ int DifferingPixels(const QImage& a, const QImage& b) {
 }  // namespace
 
 // Each row: keys typed into an empty field, then the text, cursor and selection it must hold,
-// as a QLineEdit holds them after the same keys.
+// as a QLineEdit holds them after the same keys, under Windows' keyboard scheme (Qt's offscreen
+// platform) and, where it differs, under X11's (X11, KDE and GNOME).
 struct KeyCase {
     const char* name;
     std::function<void(QWidget*)> keys;
     const char* text;
     int cursor;
     int selectionStart;
+    struct Outcome {
+        const char* text;
+        int cursor;
+        int selectionStart;
+    };
+    std::optional<Outcome> x11 = std::nullopt;
 };
+
+bool X11KeyboardScheme() { return !QKeySequence::keyBindings(QKeySequence::DeleteCompleteLine).isEmpty(); }
 
 void PrintTo(const KeyCase& row, std::ostream* out) { *out << row.name; }
 
@@ -67,19 +78,21 @@ class CustomEditKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(CustomEditKeys, EditAsALineEditDoes) {
     const KeyCase& row = GetParam();
+    const KeyCase::Outcome expected =
+        X11KeyboardScheme() && row.x11 ? *row.x11 : KeyCase::Outcome{row.text, row.cursor, row.selectionStart};
     Field field;
     QLineEdit reference(&field.window);
     reference.setGeometry(10, 35, 217, 21);
     reference.show();
     row.keys(field.edit);
-    EXPECT_EQ(field.edit->text().toStdString(), row.text);
-    EXPECT_EQ(field.edit->cursorPosition(), row.cursor);
-    EXPECT_EQ(field.edit->selectionStart(), row.selectionStart);
+    EXPECT_EQ(field.edit->text().toStdString(), expected.text);
+    EXPECT_EQ(field.edit->cursorPosition(), expected.cursor);
+    EXPECT_EQ(field.edit->selectionStart(), expected.selectionStart);
     reference.setFocus();
     row.keys(&reference);
-    EXPECT_EQ(reference.text().toStdString(), row.text) << "the reference";
-    EXPECT_EQ(reference.cursorPosition(), row.cursor) << "the reference";
-    EXPECT_EQ(reference.selectionStart(), row.selectionStart) << "the reference";
+    EXPECT_EQ(reference.text().toStdString(), expected.text) << "the reference";
+    EXPECT_EQ(reference.cursorPosition(), expected.cursor) << "the reference";
+    EXPECT_EQ(reference.selectionStart(), expected.selectionStart) << "the reference";
 }
 
 namespace {
@@ -124,7 +137,29 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"TypingReplacesTheSelection",
                 [](QWidget* w) { Type(w, "abcd"); Keys(w, QKeySequence::SelectAll); Type(w, "x"); }, "x", 1, -1},
         KeyCase{"LeftStepsFromTheCursorAndDropsTheSelection",
-                [](QWidget* w) { Type(w, "abcd"); Keys(w, QKeySequence::SelectAll); Key(w, Qt::Key_Left); }, "abcd", 3, -1},
+                [](QWidget* w) { Type(w, "abcd"); Keys(w, QKeySequence::SelectAll); Key(w, Qt::Key_Left); }, "abcd", 3, -1,
+                KeyCase::Outcome{"abcd", 0, -1}},
+        // Once stepped from the cursor on X11 too, where a line edit goes to the selection's start.
+        KeyCase{"LeftWithASelectionThenTyping",
+                [](QWidget* w) { Type(w, "foo bar"); Keys(w, QKeySequence::SelectAll); Key(w, Qt::Key_Left); Type(w, "#"); },
+                "foo ba#r", 7, -1, KeyCase::Outcome{"#foo bar", 1, -1}},
+        KeyCase{"RightWithASelection",
+                [](QWidget* w) { Type(w, "abcd"); Key(w, Qt::Key_Home); Key(w, Qt::Key_Right, Qt::ShiftModifier); Key(w, Qt::Key_Right); },
+                "abcd", 2, -1, KeyCase::Outcome{"abcd", 1, -1}},
+        // Ctrl+K and Ctrl+U are X11's; Windows' scheme has no such keys.
+        KeyCase{"CtrlKDeletesToTheEnd",
+                [](QWidget* w) { Type(w, "abcdef"); Key(w, Qt::Key_Left); Key(w, Qt::Key_Left); Key(w, Qt::Key_Left); Key(w, Qt::Key_K, Qt::ControlModifier); },
+                "abcdef", 3, -1, KeyCase::Outcome{"abc", 3, -1}},
+        KeyCase{"CtrlUDeletesTheLine",
+                [](QWidget* w) { Type(w, "abcdef"); Key(w, Qt::Key_Left); Key(w, Qt::Key_U, Qt::ControlModifier); },
+                "abcdef", 5, -1, KeyCase::Outcome{"", 0, -1}},
+        // Once took the next character, and one more with each press.
+        KeyCase{"CtrlBackspaceAtTheStartDoesNothing",
+                [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Home); Key(w, Qt::Key_Backspace, Qt::ControlModifier); Key(w, Qt::Key_Backspace, Qt::ControlModifier); },
+                "abc", 0, -1},
+        KeyCase{"ARunOfBackspaceIsOneUndoStep",
+                [](QWidget* w) { Type(w, "abcdef"); Key(w, Qt::Key_Backspace); Key(w, Qt::Key_Backspace); Keys(w, QKeySequence::Undo); },
+                "abcdef", 6, -1},
         KeyCase{"UndoTakesBackWhatWasTyped",
                 [](QWidget* w) { Type(w, "abc"); Key(w, Qt::Key_Home); Type(w, "x"); Keys(w, QKeySequence::Undo); },
                 "abc", 0, -1},
@@ -406,5 +441,190 @@ TEST(CustomEdit, RightToLeftAndMarkedTextMoveAsALineEdit) {
             const QPoint point(x, field.edit->height() / 2);
             EXPECT_EQ(field.edit->PositionAt(point), reference.cursorPositionAt(point)) << row.text << " at x " << x;
         }
+    }
+}
+
+// A token, a base64 block or a URL of 600 characters is one word, as a line edit finds it: once
+// it was handled in pieces of about 256, so Ctrl+Right stopped inside it, a double click took 258
+// of it, and Ctrl+Backspace or Ctrl+Delete about 256.
+TEST(CustomEdit, WordsOfAnyLengthAreWholeWords) {
+    Field field;
+    QLineEdit reference(&field.window);
+    reference.setGeometry(10, 35, 217, 21);
+    reference.show();
+    std::string token;
+    for (int i = 0; i < 600; ++i) token += "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"[i * 7 % 62];
+    const std::string text = "one " + token + " two";
+    struct Case {
+        const char* name;
+        int cursor;
+        Qt::Key key;
+        const char* textAfter;  // nullptr: the text stays
+        int cursorAfter;
+    };
+    const std::string shortened = "one  two";
+    const Case cases[] = {
+        {"Ctrl+Right from the token's start", 4, Qt::Key_Right, nullptr, 605},
+        {"Ctrl+Left from the token's end", 604, Qt::Key_Left, nullptr, 4},
+        {"Ctrl+Backspace at the token's end", 604, Qt::Key_Backspace, shortened.c_str(), 4},
+        {"Ctrl+Delete at the token's start", 4, Qt::Key_Delete, "one two", 4},
+    };
+    for (const auto& c : cases) {
+        for (QWidget* widget : {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(&reference)}) {
+            const bool ours = widget == field.edit;
+            field.edit->SetBytes(text);
+            reference.setText(QString::fromStdString(text));
+            field.edit->setCursorPosition(c.cursor);
+            reference.setCursorPosition(c.cursor);
+            widget->setFocus();
+            QTest::keyClick(widget, c.key, Qt::ControlModifier);
+            const std::string now = ours ? field.edit->Bytes() : reference.text().toStdString();
+            const int cursor = ours ? field.edit->cursorPosition() : reference.cursorPosition();
+            EXPECT_EQ(now, c.textAfter ? std::string(c.textAfter) : text) << c.name << (ours ? "" : ", the reference");
+            EXPECT_EQ(cursor, c.cursorAfter) << c.name << (ours ? "" : ", the reference");
+        }
+    }
+    // A double click in the middle of the token selects all of it.
+    field.edit->SetBytes(text);
+    field.edit->setFocus();
+    field.edit->setCursorPosition(300);
+    QTest::mouseDClick(field.edit, Qt::LeftButton, {}, field.edit->CursorRect().center());
+    EXPECT_EQ(field.edit->SelectedBytes(), token);
+}
+
+// In a text too long to lay out whole, what is typed or pasted at the view's left edge comes
+// into view: once the field went on showing the text that had been there, while it held the
+// new text before it.
+TEST(CustomEdit, WhatGoesInAtTheViewsLeftEdgeIsShown) {
+    std::string words;
+    for (int i = 0; i < 1200; ++i) words += QStringLiteral("w%1 ").arg(i, 4, 10, QLatin1Char('0')).toStdString();
+    struct Case {
+        const char* name;
+        std::function<void(QWidget*)> there;  // the keys that bring the cursor to the left edge
+        bool paste;
+    };
+    const Case cases[] = {
+        {"Home, typed", [](QWidget* w) { Key(w, Qt::Key_Home); }, false},
+        {"Home, pasted", [](QWidget* w) { Key(w, Qt::Key_Home); }, true},
+        {"End and 20 Ctrl+Left, typed",
+         [](QWidget* w) {
+             Key(w, Qt::Key_End);
+             for (int i = 0; i < 20; ++i) Key(w, Qt::Key_Left, Qt::ControlModifier);
+         },
+         false},
+    };
+    for (const auto& c : cases) {
+        Field field;
+        field.edit->SetBytes(words);
+        c.there(field.edit);
+        const int start = field.edit->cursorPosition();
+        // The cursor is at the left edge of the line.
+        const QPoint leftEdge(field.edit->CursorRect().center().x() + 1, field.edit->height() / 2);
+        ASSERT_EQ(field.edit->PositionAt(leftEdge), start) << c.name;
+        if (c.paste) {
+            QApplication::clipboard()->setText("HELLO");
+            QTest::keyClick(field.edit, Qt::Key_V, Qt::ControlModifier);
+        } else {
+            QTest::keyClicks(field.edit, "HELLO");
+        }
+        ASSERT_EQ(field.edit->Bytes().substr(static_cast<std::size_t>(start), 5), "HELLO") << c.name;
+        EXPECT_EQ(field.edit->PositionAt(leftEdge), start) << c.name << ": the text at the left edge is what was there";
+    }
+}
+
+// An input method's formats and selections count from where it was told to: formats from the
+// preedit string's start, selections from the start of the surrounding text it was given. Once
+// a red background over the preedit "ab" in "hello world" landed on "he", and a selection in a
+// long text landed 644 bytes early.
+TEST(CustomEdit, InputMethodPositionsCountFromWhereTheyAreTold) {
+    Field field;
+    QLineEdit reference(&field.window);
+    reference.setGeometry(field.edit->geometry().translated(0, 25));
+    reference.show();
+    QTextCharFormat red;
+    red.setBackground(Qt::red);
+    const QList<QInputMethodEvent::Attribute> attributes = {
+        {QInputMethodEvent::TextFormat, 0, 2, red}, {QInputMethodEvent::Cursor, 2, 0, {}}};
+    const auto redColumns = [](const QImage& image) {
+        int first = -1, last = -1;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixelColor(x, y) == QColor(Qt::red)) {
+                    if (first < 0) first = x;
+                    last = x;
+                }
+        return std::make_pair(first, last);
+    };
+    std::pair<int, int> columns[2];
+    int i = 0;
+    for (QWidget* widget : {static_cast<QWidget*>(field.edit), static_cast<QWidget*>(&reference)}) {
+        widget->setFocus();
+        if (widget == field.edit) {
+            field.edit->SetBytes("hello world");
+            field.edit->setCursorPosition(6);
+        } else {
+            reference.setText("hello world");
+            reference.setCursorPosition(6);
+        }
+        QInputMethodEvent compose(QStringLiteral("ab"), attributes);
+        QApplication::sendEvent(widget, &compose);
+        columns[i++] = redColumns(Grab(widget));
+    }
+    EXPECT_GE(columns[1].first, 0) << "the reference draws the format";
+    EXPECT_EQ(columns[0], columns[1]) << "where the red background lies";
+
+    field.edit->setFocus();
+    QInputMethodEvent done;
+    QApplication::sendEvent(field.edit, &done);
+    field.edit->SetBytes(std::string(1000, 'x'));
+    field.edit->setCursorPosition(900);
+    const int told = field.edit->inputMethodQuery(Qt::ImCursorPosition).toInt();
+    QInputMethodEvent select(QString(), {{QInputMethodEvent::Selection, told - 1, 1, {}}});
+    QApplication::sendEvent(field.edit, &select);
+    EXPECT_EQ(field.edit->selectionStart(), 899);
+    EXPECT_EQ(field.edit->cursorPosition(), 900);
+}
+
+// Text offered under its charset's name alone pastes, as into a QLineEdit, and the menu's
+// Paste is not greyed for it; Ctrl+K and Ctrl+U, where the keyboard scheme has them, put what
+// they take on the clipboard as a QLineEdit's do.
+TEST(CustomEdit, ClipboardTextUnderEveryNameAndWhatCtrlKTakes) {
+    Field field;
+    auto* offered = new QMimeData;
+    offered->setData(QStringLiteral("text/plain;charset=utf-8"), QString::fromUtf8("пр").toUtf8());
+    QApplication::clipboard()->setMimeData(offered);
+    QTest::keyClick(field.edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(field.edit->Bytes(), "\xEF\xF0");
+    std::unique_ptr<QMenu> menu(field.edit->createStandardContextMenu());
+    QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+    ASSERT_NE(paste, nullptr);
+    EXPECT_TRUE(paste->isEnabled());
+
+    if (!X11KeyboardScheme()) GTEST_SKIP() << "Windows' keyboard scheme has no Ctrl+K nor Ctrl+U";
+    field.edit->SetBytes("abcdef");
+    field.edit->setCursorPosition(2);
+    QTest::keyClick(field.edit, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(field.edit->Bytes(), "ab");
+    EXPECT_EQ(QApplication::clipboard()->text(), "cdef");
+    QTest::keyClick(field.edit, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(field.edit->Bytes(), "");
+    EXPECT_EQ(QApplication::clipboard()->text(), "ab");
+}
+
+// A field with less than a pixel of room for its text still places its cursor and draws: once
+// a clamp there took bounds the wrong way round, which a checked standard library stops at.
+TEST(CustomEdit, AFieldTooNarrowForAnyTextStillDraws) {
+    for (const int width : {4, 1}) {
+        Field field;
+        field.edit->setGeometry(10, 10, width, 21);
+        field.edit->SetBytes(std::string(5000, 'x'));
+        for (const int position : {0, 2500, 5000}) {
+            field.edit->setCursorPosition(position);
+            EXPECT_LE(field.edit->CursorRect().width(), 9) << width << " px at " << position;
+            (void)Grab(field.edit);
+        }
+        QTest::keyClick(field.edit, Qt::Key_Home);
+        QTest::keyClicks(field.edit, "ab");
+        EXPECT_EQ(field.edit->Bytes().substr(0, 2), "ab");
     }
 }

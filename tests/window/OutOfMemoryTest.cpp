@@ -1,5 +1,6 @@
 // Running out of memory where Qt called into a field (a key, a menu entry) must reach the user
 // as the error box, and leave the event loop and the window working, as in a handler.
+#include <QAccessible>
 #include <functional>
 #include <new>
 #include <string>
@@ -147,6 +148,45 @@ TEST_F(Form1Test, AClipboardReaderThatCannotBeServedGetsNothingAndTheProgramGoes
     }
     QTest::keyClicks(form->Edit1, "b");
     EXPECT_EQ(ClipboardBytes(), CodePageToUtf8(form->Edit1->Text()));
+}
+
+}  // namespace
+
+namespace {
+
+// Where Qt asks or tells the field something (an input method, a screen reader), running out of
+// memory reaches the user as the error box and the call returns to Qt: once the failure went
+// on up through Qt's own frames.
+TEST_F(Form1Test, RunningOutOfMemoryWhereQtAsksTheFieldReturnsToQt) {
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"an input method asks for the selection",
+         [this] { (void)form->Edit1->inputMethodQuery(Qt::ImCurrentSelection); }},
+        {"a screen reader inserts text",
+         [this] {
+             QAccessible::queryAccessibleInterface(form->Edit1)->editableTextInterface()->insertText(0, QString(300000, 'b'));
+         }},
+    };
+    for (const auto& c : cases) {
+        form->Edit1->SetText(std::string(300000, 'a'));
+        form->Edit1->selectAll();
+        bool returned = false;
+        const auto boxes = BoxesShownBy([&] {
+            const FailingAllocations fail(256 * 1024);
+            try {
+                c.call();
+                returned = true;
+            } catch (...) {
+            }
+        });
+        EXPECT_TRUE(returned) << c.name << ": the failure went on into Qt";
+        ASSERT_EQ(boxes.size(), 1u) << c.name;
+        EXPECT_EQ(boxes[0].text, "Out of memory.") << c.name;
+        EXPECT_EQ(form->Edit1->Text(), std::string(300000, 'a')) << c.name;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "EditHistory.h"
+
+// Where the characters and words of a text begin and end, as the script's rules put them. The
+// model asks; the view, which knows those rules, answers. Each answer is a position of the text,
+// in [0, text.size()], past `position` (Next) or before it (Previous) unless it is at the end.
+class TTextBoundaries {
+public:
+    enum TUnit { kCharacter, kWord };
+    virtual ~TTextBoundaries() = default;
+    virtual std::size_t Next(std::string_view text, std::size_t position, TUnit unit) const = 0;
+    virtual std::size_t Previous(std::string_view text, std::size_t position, TUnit unit) const = 0;
+    // Whether the byte is a space of the page, which a word's end leaves out.
+    virtual bool IsSpace(char byte) const = 0;
+};
+
+// Who is told of each change of the model, in order: TextWillChange before anything has
+// changed (it may still fail, and then nothing does), TextChanged once the text has, and
+// CursorChanged after every change of the cursor or the selection.
+class TEditObserver {
+public:
+    virtual ~TEditObserver() = default;
+    virtual void TextWillChange(std::size_t from, std::size_t to) = 0;
+    virtual void TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) = 0;
+    virtual void CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) = 0;
+};
+
+// The text of a single-line field, as bytes of the active page, with its cursor, the selection's
+// other end (the anchor) and the undo history, and the edits a user makes, as a line edit makes
+// them. Every change takes one path, and is all or nothing: should memory run out part way, the
+// text, cursor, selection and history are as they were.
+class TEditModel {
+public:
+    // Positions are told to Qt as int, so a field holds at most that many bytes: a change that
+    // would make its text longer is refused with an Exception, and changes nothing.
+    static constexpr std::size_t kMostBytes = 2147483647;
+
+    TEditModel(const TTextBoundaries& boundaries, TEditObserver& observer, std::size_t mostBytes = kMostBytes)
+        : boundaries_(boundaries), observer_(observer), mostBytes_(mostBytes) {}
+
+    const std::string& Text() const { return text_; }
+    std::size_t Size() const { return text_.size(); }
+    std::size_t Cursor() const { return cursor_; }
+    std::size_t Anchor() const { return anchor_; }
+    bool HasSelection() const { return cursor_ != anchor_; }
+    std::size_t SelectionStart() const { return std::min(cursor_, anchor_); }
+    std::size_t SelectionEnd() const { return std::max(cursor_, anchor_); }
+    std::string SelectedText() const { return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
+
+    // The whole text anew: the cursor at its end, no selection and no history.
+    void SetText(std::string_view bytes);
+    // The bytes in [from, to) give way to `bytes`, and the cursor goes after them.
+    void Replace(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind);
+    void ReplaceSelection(std::string_view bytes, TEditKind kind) { Replace(SelectionStart(), SelectionEnd(), bytes, kind); }
+    // The selection [from, to) goes to `position` of the text as it is now, as one step, and
+    // stays selected there.
+    void MoveText(std::size_t from, std::size_t to, std::size_t position);
+
+    void Select(std::size_t anchor, std::size_t cursor);
+    // To a position, the anchor staying where it is when `mark` is set.
+    void MoveCursor(std::size_t position, bool mark);
+
+    // The keys' edits. Each does nothing where there is nothing to do, as a line edit does.
+    void Backspace();
+    void Delete();
+    // The cursor goes back or on by a word, the selection growing from its anchor, and what is
+    // then selected goes.
+    void DeleteWordBackward();
+    void DeleteWordForward();
+
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    void Undo();
+    void Redo();
+
+    // Steps by character (a letter with its marks) and by word.
+    std::size_t NextCharacter(std::size_t position) const;
+    std::size_t PreviousCharacter(std::size_t position) const;
+    std::size_t NextWord(std::size_t position) const;
+    std::size_t PreviousWord(std::size_t position) const;
+    // The word a double click at `position` selects: from its start to its end, without the
+    // spaces after it unless the click was on them.
+    std::pair<std::size_t, std::size_t> WordAt(std::size_t position) const;
+
+    const TEditHistory& History() const { return history_; }
+
+private:
+    // How the history follows a change of the text, in the same step that cannot fail.
+    enum class THistoryMove { kRecord, kUndone, kRedone };
+    // Replace, with the cursor and anchor recorded for undo as given: what a step by a word had
+    // selected comes back selected, as in a line edit.
+    void Change(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind, std::size_t cursorBefore,
+                std::size_t anchorBefore);
+    void DeleteByWord(std::size_t cursor);
+    void CheckSize(std::size_t size) const;
+    // The text with [from, to) replaced, built in new room when the text's own is too small;
+    // whatever can fail happens first, before anything changes.
+    void Apply(std::size_t from, std::size_t to, std::string_view bytes, std::size_t cursor, std::size_t anchor,
+               THistoryMove move, TEditHistory::Pending&& pending = {});
+
+    const TTextBoundaries& boundaries_;
+    TEditObserver& observer_;
+    std::size_t mostBytes_;
+    std::string text_;
+    std::size_t cursor_ = 0;
+    std::size_t anchor_ = 0;
+    TEditHistory history_;
+};
