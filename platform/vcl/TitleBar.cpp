@@ -120,13 +120,11 @@ void TTitleBar::changeEvent(QEvent* event) {
 
 // The bar spans its window, whose width may be settled only as it is shown (a message box's is).
 bool TTitleBar::eventFilter(QObject* watched, QEvent* event) {
-    bool filtered = false;
-    Guarded([&] {
+    return GuardedOr(false, [&] {
         if (watched == window()) {
             if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange) update();
             if (event->type() == QEvent::Resize) resize(window()->width(), height());
         }
-        filtered = QWidget::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     });
-    return filtered;
 }
