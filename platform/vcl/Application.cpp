@@ -2,13 +2,13 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 
 #include "AnsiCodePage.h"
+#include "ErrorBox.h"
 #include "Guard.h"
 
 namespace {
@@ -114,9 +114,7 @@ void TApplication::ShowException(const Exception& error) {
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(error.Message()),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    ShowErrorBox(QApplication::activeWindow(), QString::fromStdString(title_), QString::fromStdString(error.Message()));
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {

@@ -1,7 +1,6 @@
 #include "Form.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWindow>
@@ -27,7 +26,7 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description)
     // Qt's own title bar on such a desktop centres the caption, padding and all, and offers
     // maximize and minimize whatever the form allows; maximizing a fixed-size window there is
     // a protocol error that ends the program.
-    if (QGuiApplication::platformName() == QLatin1String("wayland") && !CompositorDrawsTitleBars()) AddOwnTitleBar();
+    if (WindowsDrawOwnTitleBars()) AddOwnTitleBar();
 }
 
 void TForm::AddOwnTitleBar() {
