@@ -8,6 +8,7 @@
 #include <new>
 
 #include "AnsiCodePage.h"
+#include "CompositorDecorations.h"
 #include "ErrorBox.h"
 #include "Guard.h"
 
@@ -79,9 +80,7 @@ void TApplication::Shutdown() {
     qt_.reset();
 }
 
-bool TApplication::TeardownMayHang() const {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool TApplication::TeardownMayHang() const { return IsWaylandPlatform(QGuiApplication::platformName()); }
 
 void TApplication::Initialize() {
     if (InitProc) InitProc();
