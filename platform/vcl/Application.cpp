@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 
+#include "Accessibility.h"
 #include "AnsiCodePage.h"
 #include "CompositorDecorations.h"
 #include "ErrorBox.h"
@@ -68,7 +69,10 @@ char* qtArgv[] = {qtProgram, nullptr};
 // on every path out of the shell.
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {}
+TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {
+    // What escapes where Qt called in is this application's to show.
+    SetEscapedExceptionHandler([](std::exception_ptr error) noexcept { Application->HandleException(error); });
+}
 
 TApplication::~TApplication() = default;
 
@@ -95,6 +99,7 @@ void TApplication::Initialize() {
         // The program file's main icon, where it carries one.
         if (QFile::exists(QStringLiteral(":/app/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     }
+    InstallAccessibleInterfaces();
     // Closing the main form ends the loop, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     InitializeAnsiCodePage();

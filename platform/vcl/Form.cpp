@@ -6,7 +6,6 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "AccessibleForm.h"
 #include "AnsiText.h"
 #include "Application.h"
 #include "CompositorDecorations.h"
@@ -18,7 +17,6 @@
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description)
     : QWidget(nullptr, Qt::Window), TComponent(Owner) {
-    InstallAccessibleForm();
     setBorderIcons(borderIcons_);
     description.build(this);
     NameTheCodePage();

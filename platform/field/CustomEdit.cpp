@@ -19,7 +19,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "AccessibleEdit.h"
 #include "AnsiCodePage.h"
 #include "AnsiText.h"
 #include "Clipboard.h"
@@ -47,7 +46,6 @@ QChar CharOf(unsigned char byte) {
 }  // namespace
 
 TCustomEdit::TCustomEdit(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleEdit();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
