@@ -102,9 +102,10 @@ std::size_t TEditHistory::RedoTo() const {
 }
 
 void TEditHistory::KeepWithinBudget() noexcept {
+    if (held_ <= budget_) return;
     std::size_t dropped = 0;
     std::size_t held = held_;
-    while (held > budget_ && runs_.size() - dropped > 1 && dropped < done_) {
+    while (held > budget_ / 4 * 3 && runs_.size() - dropped > 1 && dropped < done_) {
         held -= Size(runs_[dropped]);
         ++dropped;
     }

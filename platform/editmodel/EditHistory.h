@@ -34,7 +34,8 @@ struct TEditRun {
 };
 
 // The undo and redo history of a field, within a memory budget: past it, the oldest runs go
-// first, though the newest always stays. A change is recorded in two phases, so that the text
+// first, down to three quarters of it so that this happens seldom, though the newest always
+// stays. A change is recorded in two phases, so that the text
 // and its history change together or not at all: Prepare does all that allocates, and Commit,
 // which cannot fail, makes it part of the history.
 class TEditHistory {
@@ -77,7 +78,8 @@ public:
     static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
 
 private:
-    static std::size_t Size(const TEditRun& run) { return run.text.size() + run.moved.size(); }
+    // What a run costs: its bytes and its own room, so that many small runs count too.
+    static std::size_t Size(const TEditRun& run) { return sizeof(TEditRun) + run.text.size() + run.moved.size(); }
     void KeepWithinBudget() noexcept;
 
     std::vector<TEditRun> runs_;

@@ -226,6 +226,21 @@ TEST(EditModel, TheHistoryKeepsToItsBudget) {
 }
 
 // Positions go to Qt as int: a text past that is refused with a clear error, rather than wrap.
+// Runs of a byte each, typed and taken back again and again, count by their own room as well
+// as their bytes: without it the history of a long session grew without bound.
+TEST(EditHistory, ManySmallRunsKeepToTheBudget) {
+    TEditHistory history(64 * sizeof(TEditRun));
+    for (std::size_t i = 0; i < 10000; ++i) {
+        std::vector<TEditRun> runs(1);
+        runs[0].type = i % 2 ? TEditCommand::kRemove : TEditCommand::kInsert;
+        runs[0].position = 5;
+        runs[0].text = "x";
+        history.Commit(history.Prepare(std::move(runs), false, false, 6, 6));
+        ASSERT_LE(history.Held(), 64 * sizeof(TEditRun) + 1) << i;
+    }
+    EXPECT_TRUE(history.CanUndo());
+}
+
 TEST(EditModel, RefusesATextLongerThanItCanIndex) {
     SpaceBoundaries boundaries;
     Recorder recorder;
