@@ -1,5 +1,6 @@
 #include "EditHistory.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -56,7 +57,9 @@ TEditHistory::Pending TEditHistory::Prepare(std::vector<TEditRun> runs, bool sep
             tail.push_back(std::move(run));
         }
     }
-    runs_.reserve(pending.keep_ + tail.size());
+    // Grown as push_back would grow it: a reserve of just enough would move every run each time.
+    const std::size_t needed = pending.keep_ + tail.size();
+    if (needed > runs_.capacity()) runs_.reserve(std::max(needed, 2 * runs_.capacity()));
     pending.tail_ = std::move(tail);
     return pending;
 }
