@@ -30,13 +30,13 @@ std::u16string CodePageToUtf16(const std::string& bytes) {
 
 std::string Utf16ToCodePage(const std::u16string& text) {
     if (text.empty()) return {};
-    // Two bytes a unit is the most any ANSI code page needs.
-    std::string bytes(2 * (text.size() + 1), '\0');
+    // One byte a unit: every supported page is a single-byte one.
+    std::string bytes(text.size() + 1, '\0');
     std::size_t produced = 0;
     for (std::size_t done = 0; done < text.size();) {
         const int count = static_cast<int>(std::min(kPiece, text.size() - done));
         const int written = WideCharToMultiByte(CP_ACP, 0, text.data() + done, count,
-                                                bytes.data() + produced, 2 * (count + 1), nullptr,
+                                                bytes.data() + produced, count + 1, nullptr,
                                                 nullptr);
         if (written <= 0) return {};
         produced += static_cast<std::size_t>(written);

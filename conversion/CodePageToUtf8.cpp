@@ -2,9 +2,10 @@
 
 #include "ForwardConversion.h"
 
+// Without an active page (a bad setting the application has reported) the result is empty, as
+// the system conversion would make it.
 std::string CodePageToUtf8(const std::string& text) {
     std::string utf8;
-    if (forward::TryCodePageToUtf8(text, utf8)) return utf8;
-    // No page the tables know: the system conversion decides, as it always has.
-    return EncodeUtf8(CodePageToUtf16(text));
+    forward::TryCodePageToUtf8(text, utf8);
+    return utf8;
 }

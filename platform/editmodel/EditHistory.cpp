@@ -1,97 +1,127 @@
 #include "EditHistory.h"
 
+#include <algorithm>
 #include <utility>
 
-// Typing goes on where the last typed text ended; Backspace takes the byte before where the last
-// one took its own; Delete takes the one now at the place where the last one took its own.
-bool TEditHistory::Joins(const TEditStep& step, TEditKind kind) const {
-    if (!joinable_ || kind == TEditKind::kOther || done_ == 0 || done_ != steps_.size()) return false;
-    const Entry& last = steps_.back();
-    if (last.kind != kind) return false;
-    switch (kind) {
-    case TEditKind::kTyped:
-        return step.removed.empty() && last.step.position + last.step.inserted.size() == step.position;
-    case TEditKind::kBackspace:
-        return step.inserted.empty() && last.step.inserted.empty() && step.position + step.removed.size() == last.step.position;
-    case TEditKind::kDelete:
-        return step.inserted.empty() && last.step.inserted.empty() && step.position == last.step.position;
-    case TEditKind::kOther:
-        break;
+namespace {
+
+using enum TEditCommand;
+
+// A run of the same kind that carries on where `last` left off becomes part of it.
+bool Continues(const TEditRun& last, const TEditRun& run) {
+    if (last.type != run.type) return false;
+    switch (run.type) {
+    case kInsert: return last.position + last.text.size() == run.position;
+    case kRemove: return run.position + run.text.size() == last.position;
+    case kDelete: return run.position == last.position;
+    default: return false;
     }
-    return false;
 }
 
-TEditHistory::Pending TEditHistory::Prepare(TEditStep step, TEditKind kind) {
-    Pending pending;
-    pending.kind_ = kind;
-    pending.joins_ = Joins(step, kind);
-    if (pending.joins_) {
-        // The joined step is built here whole, so that Commit only swaps it in.
-        const TEditStep& last = steps_.back().step;
-        TEditStep joined = last;
-        switch (kind) {
-        case TEditKind::kTyped: joined.inserted += step.inserted; break;
-        case TEditKind::kBackspace:
-            joined.removed.insert(0, step.removed);
-            joined.position = step.position;
-            break;
-        case TEditKind::kDelete: joined.removed += step.removed; break;
-        case TEditKind::kOther: break;
-        }
-        pending.step_ = std::move(joined);
+void Join(TEditRun& last, const TEditRun& run) {
+    if (run.type == kRemove) {
+        last.text.insert(0, run.text);
+        last.position = run.position;
     } else {
-        pending.step_ = std::move(step);
-        steps_.reserve(done_ + 1);
+        last.text += run.text;
     }
+}
+
+}  // namespace
+
+TEditHistory::Pending TEditHistory::Prepare(std::vector<TEditRun> runs, bool separateBefore, bool separateAfter,
+                                            std::size_t cursor, std::size_t anchor) {
+    Pending pending;
+    pending.keep_ = done_;
+    pending.separateAfter_ = separateAfter;
+    bool separator = separator_ || separateBefore;
+    std::vector<TEditRun> tail;
+    tail.reserve(runs.size() + 1);
+    for (TEditRun& run : runs) {
+        const TEditRun* last = !tail.empty() ? &tail.back() : (pending.keep_ > 0 ? &runs_[pending.keep_ - 1] : nullptr);
+        if (separator && last && last->type != kSeparator) {
+            TEditRun mark;
+            mark.cursor = cursor;
+            mark.anchor = anchor;
+            tail.push_back(std::move(mark));
+            last = &tail.back();
+        }
+        separator = false;
+        if (last && Continues(*last, run)) {
+            if (tail.empty()) {
+                // The history's last run grows: built whole here, swapped in by Commit.
+                tail.push_back(runs_[--pending.keep_]);
+            }
+            Join(tail.back(), run);
+        } else {
+            tail.push_back(std::move(run));
+        }
+    }
+    // Grown as push_back would grow it: a reserve of just enough would move every run each time.
+    const std::size_t needed = pending.keep_ + tail.size();
+    if (needed > runs_.capacity()) runs_.reserve(std::max(needed, 2 * runs_.capacity()));
+    pending.tail_ = std::move(tail);
     return pending;
 }
 
 void TEditHistory::Commit(Pending&& pending) noexcept {
-    if (pending.joins_) {
-        held_ -= Size(steps_.back().step);
-        held_ += Size(pending.step_);
-        steps_.back().step = std::move(pending.step_);
-    } else {
-        while (steps_.size() > done_) {
-            held_ -= Size(steps_.back().step);
-            steps_.pop_back();
-        }
-        held_ += Size(pending.step_);
-        // Room for it was reserved by Prepare, so this allocates nothing.
-        steps_.push_back({std::move(pending.step_), pending.kind_});
-        done_ = steps_.size();
+    while (runs_.size() > pending.keep_) {
+        held_ -= Size(runs_.back());
+        runs_.pop_back();
     }
-    joinable_ = true;
+    // Room for these was reserved by Prepare, so this allocates nothing.
+    for (TEditRun& run : pending.tail_) {
+        held_ += Size(run);
+        runs_.push_back(std::move(run));
+    }
+    done_ = runs_.size();
+    separator_ = pending.separateAfter_;
     KeepWithinBudget();
 }
 
+std::size_t TEditHistory::UndoFrom() const {
+    std::size_t i = done_;
+    while (i > 0) {
+        const TEditRun& run = runs_[--i];
+        if (run.type == kSeparator || i == 0) continue;
+        const TEditRun& next = runs_[i - 1];
+        if (next.type != run.type && next.type < kRemoveSelection && (run.type < kRemoveSelection || next.type == kSeparator))
+            break;
+    }
+    return i;
+}
+
+std::size_t TEditHistory::RedoTo() const {
+    std::size_t i = done_;
+    while (i < runs_.size()) {
+        const TEditRun& run = runs_[i++];
+        if (i == runs_.size()) break;
+        const TEditRun& next = runs_[i];
+        if (next.type != run.type && run.type < kRemoveSelection && next.type != kSeparator &&
+            (next.type < kRemoveSelection || run.type == kSeparator))
+            break;
+    }
+    return i;
+}
+
 void TEditHistory::KeepWithinBudget() noexcept {
+    if (held_ <= budget_) return;
     std::size_t dropped = 0;
     std::size_t held = held_;
-    while (held > budget_ && steps_.size() - dropped > 1 && dropped < done_) {
-        held -= Size(steps_[dropped].step);
+    while (held > budget_ / 4 * 3 && runs_.size() - dropped > 1 && dropped < done_) {
+        held -= Size(runs_[dropped]);
         ++dropped;
     }
     if (dropped == 0) return;
-    // Moving the steps that stay allocates nothing.
-    steps_.erase(steps_.begin(), steps_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    // Moving the runs that stay allocates nothing.
+    runs_.erase(runs_.begin(), runs_.begin() + static_cast<std::ptrdiff_t>(dropped));
     done_ -= dropped;
     held_ = held;
 }
 
 void TEditHistory::Clear() noexcept {
-    steps_.clear();
+    runs_.clear();
     done_ = 0;
     held_ = 0;
-    joinable_ = false;
-}
-
-void TEditHistory::Undone() noexcept {
-    --done_;
-    joinable_ = false;
-}
-
-void TEditHistory::Redone() noexcept {
-    ++done_;
-    joinable_ = false;
+    separator_ = false;
 }

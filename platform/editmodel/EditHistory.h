@@ -4,69 +4,87 @@
 #include <string>
 #include <vector>
 
-// One change of a field's text: at `position`, the bytes `removed` gave way to `inserted`, with
-// the cursor and the selection's other end where they were before.
-struct TEditStep {
-    std::size_t position = 0;
-    std::string removed;
-    std::string inserted;
-    std::size_t cursorBefore = 0;
-    std::size_t anchorBefore = 0;
+// What a change did to a field, as a line edit records it: its commands, of a few kinds, kept
+// as runs of one kind each (a run of typing, of Backspace, of Delete). How an undo groups them
+// follows from their kinds alone, as in a line edit. The kinds' order is the line edit's: it
+// decides where an undo stops.
+enum class TEditCommand : unsigned char {
+    kSeparator,        // a move of the cursor or the like between changes
+    kInsert,           // text put in at `position`
+    kRemove,           // Backspace took `text`, which stood at `position`
+    kDelete,           // Delete took `text`, which stood at `position`
+    kRemoveSelection,  // a selection with the cursor at its end was taken
+    kDeleteSelection,  // a selection with the cursor at its start was taken
+    kSetSelection,     // the selection, as it was before it was taken
+    kMove,             // a drag within the field: `text` at `position` gave way to `moved`
 };
 
-// What made a change, which decides whether it joins the step before it, as in a line edit:
-// characters typed one after another make one step, and so does a run of Backspace or of Delete.
-enum class TEditKind { kTyped, kBackspace, kDelete, kOther };
+struct TEditRun {
+    TEditCommand type = TEditCommand::kSeparator;
+    std::size_t position = 0;
+    std::string text;
+    std::string moved;
+    // The cursor and the selection's other end: before the change (kSetSelection, kMove, and
+    // kSeparator, where a redo puts them back).
+    std::size_t cursor = 0;
+    std::size_t anchor = 0;
+    // Where a kMove leaves them.
+    std::size_t cursorAfter = 0;
+    std::size_t anchorAfter = 0;
+};
 
-// The undo and redo history of a field, within a memory budget: past it, the oldest steps go
-// first, though the newest always stays. A change is recorded in two phases, so that the text and
-// its history change together or not at all: Prepare does everything that allocates, and Commit,
+// The undo and redo history of a field, within a memory budget: past it, the oldest runs go
+// first, down to three quarters of it so that this happens seldom, though the newest always
+// stays. A change is recorded in two phases, so that the text
+// and its history change together or not at all: Prepare does all that allocates, and Commit,
 // which cannot fail, makes it part of the history.
 class TEditHistory {
 public:
-    // What Prepare made ready, for Commit alone.
     class Pending {
         friend class TEditHistory;
-        TEditStep step_;
-        TEditKind kind_ = TEditKind::kOther;
-        bool joins_ = false;
+        std::size_t keep_ = 0;
+        std::vector<TEditRun> tail_;
+        bool separateAfter_ = false;
     };
 
     explicit TEditHistory(std::size_t budget = kDefaultBudget) : budget_(budget) {}
 
-    Pending Prepare(TEditStep step, TEditKind kind);
+    // `runs` in the order the change made them; a separator goes before them when one is due
+    // (`separateBefore`, or a move since the last change), and the next change starts afresh
+    // when `separateAfter` is set. `cursor` and `anchor` are the model's before the change.
+    Pending Prepare(std::vector<TEditRun> runs, bool separateBefore, bool separateAfter, std::size_t cursor,
+                    std::size_t anchor);
     void Commit(Pending&& pending) noexcept;
 
-    // The cursor moved by other means than the change itself: the next change starts a new step.
-    void Seal() noexcept { joinable_ = false; }
+    // The cursor moved: the next change is a step of its own.
+    void Separate() noexcept { separator_ = true; }
     void Clear() noexcept;
 
     bool CanUndo() const { return done_ > 0; }
-    bool CanRedo() const { return done_ < steps_.size(); }
-    // The step Undo or Redo would take back or make again; only when CanUndo or CanRedo says
-    // there is one. Nothing moves until the caller has applied it and calls Undone or Redone.
-    const TEditStep& NextUndo() const { return steps_[done_ - 1].step; }
-    const TEditStep& NextRedo() const { return steps_[done_].step; }
-    void Undone() noexcept;
-    void Redone() noexcept;
+    bool CanRedo() const { return done_ < runs_.size(); }
+    // The runs one undo takes back, [UndoFrom(), done): a line edit's undo goes back run by run
+    // and stops where the next is of another kind and not one of a taken selection's.
+    std::size_t UndoFrom() const;
+    // The runs one redo makes again, [done, RedoTo()).
+    std::size_t RedoTo() const;
+    std::size_t Done() const { return done_; }
+    const TEditRun& Run(std::size_t index) const { return runs_[index]; }
+    void Undone(std::size_t from) noexcept { done_ = from; }
+    void Redone(std::size_t to) noexcept { done_ = to; }
 
-    // The bytes the steps hold, which the budget bounds.
+    // The bytes the runs hold, which the budget bounds.
     std::size_t Held() const { return held_; }
 
     static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
 
 private:
-    struct Entry {
-        TEditStep step;
-        TEditKind kind;
-    };
-    static std::size_t Size(const TEditStep& step) { return step.removed.size() + step.inserted.size(); }
-    bool Joins(const TEditStep& step, TEditKind kind) const;
+    // What a run costs: its bytes and its own room, so that many small runs count too.
+    static std::size_t Size(const TEditRun& run) { return sizeof(TEditRun) + run.text.size() + run.moved.size(); }
     void KeepWithinBudget() noexcept;
 
-    std::vector<Entry> steps_;
+    std::vector<TEditRun> runs_;
     std::size_t done_ = 0;
     std::size_t held_ = 0;
     std::size_t budget_;
-    bool joinable_ = false;
+    bool separator_ = false;
 };

@@ -1,8 +1,8 @@
 #include "EditModel.h"
 
-#include <algorithm>
-
 #include "Exception.h"
+
+using enum TEditCommand;
 
 void TEditModel::CheckSize(std::size_t size) const {
     if (size > mostBytes_)
@@ -29,48 +29,110 @@ void TEditModel::SetText(std::string_view bytes) {
     observer_.CursorChanged(oldCursor, oldAnchor);
 }
 
-void TEditModel::Apply(std::size_t from, std::size_t to, std::string_view bytes, std::size_t cursor,
-                       std::size_t anchor, THistoryMove move, TEditHistory::Pending&& pending) {
+void TEditModel::Make(TChange&& change) {
+    const std::size_t from = change.from, to = change.to;
+    const std::size_t size = text_.size() - (to - from) + change.bytes.size();
+    CheckSize(size);
+    TEditHistory::Pending pending =
+        history_.Prepare(std::move(change.runs), change.separateBefore, change.separateAfter, cursor_, anchor_);
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    const std::size_t size = text_.size() - (to - from) + bytes.size();
-    observer_.TextWillChange(from, to);
+    const bool textChanges = from != to || !change.bytes.empty();
+    if (textChanges) observer_.TextWillChange(from, to);
     std::string grown;
     if (size > text_.capacity()) {
         grown.reserve(size);
-        grown.append(text_, 0, from).append(bytes).append(text_, to, std::string::npos);
+        grown.append(text_, 0, from).append(change.bytes).append(text_, to, std::string::npos);
     }
     // Nothing past this point allocates: the history's room was made by Prepare, and the text
     // either fits its own room or has its new one ready.
-    switch (move) {
-    case THistoryMove::kRecord: history_.Commit(std::move(pending)); break;
-    case THistoryMove::kUndone: history_.Undone(); break;
-    case THistoryMove::kRedone: history_.Redone(); break;
-    }
+    history_.Commit(std::move(pending));
     if (size > text_.capacity())
         text_.swap(grown);
     else
-        text_.replace(from, to - from, bytes);
-    cursor_ = std::min(cursor, text_.size());
-    anchor_ = std::min(anchor, text_.size());
-    observer_.TextChanged(from, to - from, bytes.size());
+        text_.replace(from, to - from, change.bytes);
+    cursor_ = std::min(change.cursor, text_.size());
+    anchor_ = std::min(change.anchor, text_.size());
+    if (textChanges) observer_.TextChanged(from, to - from, change.bytes.size());
     observer_.CursorChanged(oldCursor, oldAnchor);
 }
 
-void TEditModel::Replace(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind) {
-    Change(from, to, bytes, kind, cursor_, anchor_);
+void TEditModel::TakeSelection(TChange& change, std::size_t cursor, std::size_t anchor) const {
+    const std::size_t start = std::min(cursor, anchor), end = std::max(cursor, anchor);
+    change.separateBefore = true;
+    change.runs.push_back({kSetSelection, start, {}, {}, cursor, anchor});
+    change.runs.push_back({cursor == start ? kDeleteSelection : kRemoveSelection, start,
+                           text_.substr(start, end - start), {}, 0, 0});
+    change.from = start;
+    change.to = end;
+    change.cursor = change.anchor = start;
 }
 
-void TEditModel::Change(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind,
-                        std::size_t cursorBefore, std::size_t anchorBefore) {
-    from = std::min(from, text_.size());
-    to = std::clamp(to, from, text_.size());
-    if (from == to && bytes.empty()) return;
-    CheckSize(text_.size() - (to - from) + bytes.size());
-    TEditHistory::Pending pending =
-        history_.Prepare({from, text_.substr(from, to - from), std::string(bytes), cursorBefore, anchorBefore}, kind);
-    const std::size_t after = from + bytes.size();
-    Apply(from, to, bytes, after, after, THistoryMove::kRecord, std::move(pending));
+void TEditModel::Insert(std::string_view bytes) { Put(bytes, false); }
+
+// A paste is a step of its own: what comes before and after it joins it in no undo.
+void TEditModel::Paste(std::string_view bytes) { Put(bytes, true); }
+
+void TEditModel::Put(std::string_view bytes, bool stepOfItsOwn) {
+    if (!HasSelection() && bytes.empty()) return;
+    TChange change;
+    change.from = change.to = cursor_;
+    if (HasSelection()) TakeSelection(change, cursor_, anchor_);
+    if (!bytes.empty()) change.runs.push_back({kInsert, change.from, std::string(bytes), {}, 0, 0});
+    change.bytes = bytes;
+    change.cursor = change.anchor = change.from + bytes.size();
+    if (stepOfItsOwn) change.separateBefore = change.separateAfter = true;
+    Make(std::move(change));
 }
+
+void TEditModel::Backspace() {
+    if (HasSelection()) return RemoveSelection();
+    if (cursor_ == 0) return;
+    TChange change;
+    change.from = cursor_ - 1;
+    change.to = cursor_;
+    change.runs.push_back({kRemove, change.from, text_.substr(change.from, 1), {}, 0, 0});
+    change.cursor = change.anchor = change.from;
+    Make(std::move(change));
+}
+
+// Delete takes the whole character ahead, with its marks, as a line edit does.
+void TEditModel::Delete() {
+    if (HasSelection()) return RemoveSelection();
+    if (cursor_ >= text_.size()) return;
+    TChange change;
+    change.from = cursor_;
+    change.to = NextCharacter(cursor_);
+    change.runs.push_back({kDelete, change.from, text_.substr(change.from, change.to - change.from), {}, 0, 0});
+    change.cursor = change.anchor = cursor_;
+    Make(std::move(change));
+}
+
+void TEditModel::RemoveSelection() {
+    if (!HasSelection()) return;
+    TChange change;
+    TakeSelection(change, cursor_, anchor_);
+    Make(std::move(change));
+}
+
+void TEditModel::Clear() {
+    if (text_.empty()) return;
+    TChange change;
+    TakeSelection(change, text_.size(), 0);
+    change.separateAfter = true;
+    Make(std::move(change));
+}
+
+// The step by a word and what it then selects going are one change, so that when it fails the
+// cursor has not moved either.
+void TEditModel::DeleteByWord(std::size_t cursor) {
+    if (cursor == anchor_) return MoveCursor(cursor, true);
+    TChange change;
+    TakeSelection(change, cursor, anchor_);
+    Make(std::move(change));
+}
+
+void TEditModel::DeleteWordBackward() { DeleteByWord(PreviousWord(cursor_)); }
+void TEditModel::DeleteWordForward() { DeleteByWord(NextWord(cursor_)); }
 
 void TEditModel::MoveText(std::size_t from, std::size_t to, std::size_t position) {
     from = std::min(from, text_.size());
@@ -89,62 +151,118 @@ void TEditModel::MoveText(std::size_t from, std::size_t to, std::size_t position
         rearranged.append(moved).append(passed);
     else
         rearranged.append(passed).append(moved);
-    TEditHistory::Pending pending =
-        history_.Prepare({low, text_.substr(low, high - low), rearranged, cursor_, anchor_}, TEditKind::kOther);
     const std::size_t start = position < from ? position : position - (to - from);
-    Apply(low, high, rearranged, start + (to - from), start, THistoryMove::kRecord, std::move(pending));
+    TChange change;
+    change.from = low;
+    change.to = high;
+    change.runs.push_back({kMove, low, text_.substr(low, high - low), rearranged, cursor_, anchor_, start + (to - from), start});
+    change.bytes = rearranged;
+    change.anchor = start;
+    change.cursor = start + (to - from);
+    change.separateBefore = change.separateAfter = true;
+    Make(std::move(change));
 }
 
 void TEditModel::Select(std::size_t anchor, std::size_t cursor) {
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
     anchor_ = std::min(anchor, text_.size());
     cursor_ = std::min(cursor, text_.size());
-    if (cursor_ != oldCursor) history_.Seal();
     observer_.CursorChanged(oldCursor, oldAnchor);
 }
 
-void TEditModel::MoveCursor(std::size_t position, bool mark) { Select(mark ? anchor_ : position, position); }
-
-// Backspace takes one character back, a mark on its own included, as a line edit does; Delete
-// takes the whole character ahead, with its marks.
-void TEditModel::Backspace() {
-    if (HasSelection())
-        ReplaceSelection({}, TEditKind::kOther);
-    else if (cursor_ > 0)
-        Replace(cursor_ - 1, cursor_, {}, TEditKind::kBackspace);
+void TEditModel::MoveCursor(std::size_t position, bool mark) {
+    position = std::min(position, text_.size());
+    if (position != cursor_) history_.Separate();
+    Select(mark ? anchor_ : position, position);
 }
 
-void TEditModel::Delete() {
-    if (HasSelection())
-        ReplaceSelection({}, TEditKind::kOther);
-    else if (cursor_ < text_.size())
-        Replace(cursor_, NextCharacter(cursor_), {}, TEditKind::kDelete);
+void TEditModel::SelectAll() {
+    if (!text_.empty()) history_.Separate();
+    Select(0, text_.size());
 }
 
-// The selection from the anchor to where the step took the cursor goes in one change, so that
-// when it fails the cursor has not moved either.
-void TEditModel::DeleteByWord(std::size_t cursor) {
-    if (cursor == anchor_)
-        MoveCursor(cursor, true);
-    else
-        Change(std::min(cursor, anchor_), std::max(cursor, anchor_), {}, TEditKind::kOther, cursor, anchor_);
+void TEditModel::SelectWordAt(std::size_t position) {
+    const auto [start, end] = WordAt(position);
+    MoveCursor(start, false);
+    MoveCursor(end, true);
 }
-
-void TEditModel::DeleteWordBackward() { DeleteByWord(PreviousWord(cursor_)); }
-void TEditModel::DeleteWordForward() { DeleteByWord(NextWord(cursor_)); }
 
 void TEditModel::Undo() {
-    if (!history_.CanUndo()) return;
-    const TEditStep& step = history_.NextUndo();
-    Apply(step.position, step.position + step.inserted.size(), step.removed, step.cursorBefore, step.anchorBefore,
-          THistoryMove::kUndone);
+    if (history_.CanUndo()) Replay(history_.UndoFrom(), history_.Done(), true);
 }
 
 void TEditModel::Redo() {
-    if (!history_.CanRedo()) return;
-    const TEditStep& step = history_.NextRedo();
-    const std::size_t after = step.position + step.inserted.size();
-    Apply(step.position, step.position + step.removed.size(), step.inserted, after, after, THistoryMove::kRedone);
+    if (history_.CanRedo()) Replay(history_.Done(), history_.RedoTo(), false);
+}
+
+namespace {
+
+// What a run does to the text, forward (redo) or back (undo): at `position`, `removed` bytes
+// give way to `inserted` of `bytes`.
+struct TEffect {
+    std::size_t position, removed;
+    std::string_view bytes;
+};
+
+TEffect EffectOf(const TEditRun& run, bool undo) {
+    switch (run.type) {
+    case kSeparator:
+    case kSetSelection: return {0, 0, {}};
+    case kInsert: return undo ? TEffect{run.position, run.text.size(), {}} : TEffect{run.position, 0, run.text};
+    case kMove: return undo ? TEffect{run.position, run.moved.size(), run.text} : TEffect{run.position, run.text.size(), run.moved};
+    default: return undo ? TEffect{run.position, 0, run.text} : TEffect{run.position, run.text.size(), {}};
+    }
+}
+
+}  // namespace
+
+void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
+    // Measured first: where the text changes, and the most room it needs on the way.
+    std::size_t size = text_.size(), most = size, low = size, tail = size;
+    for (std::size_t k = 0; k < last - first; ++k) {
+        const TEditRun& run = history_.Run(undo ? last - 1 - k : first + k);
+        const TEffect effect = EffectOf(run, undo);
+        if (effect.removed == 0 && effect.bytes.empty()) continue;
+        low = std::min(low, effect.position);
+        tail = std::min(tail, size - effect.position - effect.removed);
+        size = size - effect.removed + effect.bytes.size();
+        most = std::max(most, size);
+    }
+    CheckSize(most);
+    const std::size_t oldSize = text_.size(), oldCursor = cursor_, oldAnchor = anchor_;
+    const bool textChanges = low < oldSize || size != oldSize;
+    if (textChanges) observer_.TextWillChange(low, oldSize - tail);
+    text_.reserve(most);
+    // Nothing past this point allocates: the room is there, and each run changes the text in it.
+    std::size_t cursor = cursor_, anchor = cursor_;
+    for (std::size_t k = 0; k < last - first; ++k) {
+        const TEditRun& run = history_.Run(undo ? last - 1 - k : first + k);
+        const TEffect effect = EffectOf(run, undo);
+        text_.replace(effect.position, effect.removed, effect.bytes);
+        switch (run.type) {
+        case kSeparator:
+            if (!undo) cursor = run.cursor, anchor = run.anchor;
+            break;
+        case kSetSelection: cursor = run.cursor, anchor = run.anchor; break;
+        case kInsert: cursor = anchor = undo ? run.position : run.position + run.text.size(); break;
+        case kRemove:
+        case kRemoveSelection: cursor = anchor = undo ? run.position + run.text.size() : run.position; break;
+        case kDelete:
+        case kDeleteSelection: cursor = anchor = run.position; break;
+        case kMove:
+            cursor = undo ? run.cursor : run.cursorAfter;
+            anchor = undo ? run.anchor : run.anchorAfter;
+            break;
+        }
+    }
+    if (undo)
+        history_.Undone(first);
+    else
+        history_.Redone(last);
+    cursor_ = std::min(cursor, text_.size());
+    anchor_ = std::min(anchor, text_.size());
+    if (textChanges) observer_.TextChanged(low, oldSize - tail - low, text_.size() - tail - low);
+    observer_.CursorChanged(oldCursor, oldAnchor);
 }
 
 std::size_t TEditModel::NextCharacter(std::size_t position) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "EditHistory.h"
 
@@ -33,8 +35,9 @@ public:
 
 // The text of a single-line field, as bytes of the active page, with its cursor, the selection's
 // other end (the anchor) and the undo history, and the edits a user makes, as a line edit makes
-// them. Every change takes one path, and is all or nothing: should memory run out part way, the
-// text, cursor, selection and history are as they were.
+// them: the same text, cursor and selection after the same edits, and the same steps to undo.
+// Every change is all or nothing: should memory run out part way, the text, cursor, selection
+// and history are as they were.
 class TEditModel {
 public:
     // Positions are told to Qt as int, so a field holds at most that many bytes: a change that
@@ -55,24 +58,34 @@ public:
 
     // The whole text anew: the cursor at its end, no selection and no history.
     void SetText(std::string_view bytes);
-    // The bytes in [from, to) give way to `bytes`, and the cursor goes after them.
-    void Replace(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind);
-    void ReplaceSelection(std::string_view bytes, TEditKind kind) { Replace(SelectionStart(), SelectionEnd(), bytes, kind); }
-    // The selection [from, to) goes to `position` of the text as it is now, as one step, and
-    // stays selected there.
-    void MoveText(std::size_t from, std::size_t to, std::size_t position);
 
-    void Select(std::size_t anchor, std::size_t cursor);
-    // To a position, the anchor staying where it is when `mark` is set.
-    void MoveCursor(std::size_t position, bool mark);
-
-    // The keys' edits. Each does nothing where there is nothing to do, as a line edit does.
+    // The selection, if any, gives way to `bytes` at the cursor: typing, an input method's
+    // text, a drop.
+    void Insert(std::string_view bytes);
+    // The same, as a step of its own.
+    void Paste(std::string_view bytes);
+    // Backspace and Delete: the selection, or the character before or after the cursor.
     void Backspace();
     void Delete();
     // The cursor goes back or on by a word, the selection growing from its anchor, and what is
     // then selected goes.
     void DeleteWordBackward();
     void DeleteWordForward();
+    // The selection goes (a cut, the menu's Delete), or the whole text (clear).
+    void RemoveSelection();
+    void Clear();
+    // The selection [from, to) goes to `position` of the text as it is now, as one step, and
+    // stays selected there.
+    void MoveText(std::size_t from, std::size_t to, std::size_t position);
+
+    // A selection made by the program, which does not end a step of typing.
+    void Select(std::size_t anchor, std::size_t cursor);
+    // The cursor to a position, the anchor staying where it is when `mark` is set; a move ends
+    // the step that typing was making.
+    void MoveCursor(std::size_t position, bool mark);
+    void SelectAll();
+    // The word a double click at `position` selects.
+    void SelectWordAt(std::size_t position);
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }
@@ -84,25 +97,31 @@ public:
     std::size_t PreviousCharacter(std::size_t position) const;
     std::size_t NextWord(std::size_t position) const;
     std::size_t PreviousWord(std::size_t position) const;
-    // The word a double click at `position` selects: from its start to its end, without the
-    // spaces after it unless the click was on them.
+    // From the start of the word at `position` to its end, without the spaces after it unless
+    // the position was on them.
     std::pair<std::size_t, std::size_t> WordAt(std::size_t position) const;
 
     const TEditHistory& History() const { return history_; }
 
 private:
-    // How the history follows a change of the text, in the same step that cannot fail.
-    enum class THistoryMove { kRecord, kUndone, kRedone };
-    // Replace, with the cursor and anchor recorded for undo as given: what a step by a word had
-    // selected comes back selected, as in a line edit.
-    void Change(std::size_t from, std::size_t to, std::string_view bytes, TEditKind kind, std::size_t cursorBefore,
-                std::size_t anchorBefore);
+    // One change: the text in [from, to) gives way to `bytes`, the cursor and anchor go where
+    // they are given, and the history records `runs`.
+    struct TChange {
+        std::size_t from = 0, to = 0;
+        std::string_view bytes;
+        std::size_t cursor = 0, anchor = 0;
+        std::vector<TEditRun> runs;
+        bool separateBefore = false, separateAfter = false;
+    };
+    // The runs that taking the selection records, as a line edit records them.
+    void TakeSelection(TChange& change, std::size_t cursor, std::size_t anchor) const;
+    void Make(TChange&& change);
+    void Put(std::string_view bytes, bool stepOfItsOwn);
     void DeleteByWord(std::size_t cursor);
     void CheckSize(std::size_t size) const;
-    // The text with [from, to) replaced, built in new room when the text's own is too small;
-    // whatever can fail happens first, before anything changes.
-    void Apply(std::size_t from, std::size_t to, std::string_view bytes, std::size_t cursor, std::size_t anchor,
-               THistoryMove move, TEditHistory::Pending&& pending = {});
+    // Undo's and redo's runs applied together: first measured, so that all the room they need
+    // is there before anything changes.
+    void Replay(std::size_t first, std::size_t last, bool undo);
 
     const TTextBoundaries& boundaries_;
     TEditObserver& observer_;

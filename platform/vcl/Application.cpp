@@ -2,13 +2,15 @@
 
 #include <QFile>
 #include <QIcon>
-#include <QMessageBox>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
 
+#include "Accessibility.h"
 #include "AnsiCodePage.h"
+#include "CompositorDecorations.h"
+#include "ErrorBox.h"
 #include "Guard.h"
 
 namespace {
@@ -67,7 +69,10 @@ char* qtArgv[] = {qtProgram, nullptr};
 // on every path out of the shell.
 TApplication* Application = new TApplication;
 
-TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {}
+TApplication::TApplication() : TComponent(nullptr), title_(ProgramName()) {
+    // What escapes where Qt called in is this application's to show.
+    SetEscapedExceptionHandler([](std::exception_ptr error) noexcept { Application->HandleException(error); });
+}
 
 TApplication::~TApplication() = default;
 
@@ -79,9 +84,7 @@ void TApplication::Shutdown() {
     qt_.reset();
 }
 
-bool TApplication::TeardownMayHang() const {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
+bool TApplication::TeardownMayHang() const { return IsWaylandPlatform(QGuiApplication::platformName()); }
 
 void TApplication::Initialize() {
     if (InitProc) InitProc();
@@ -96,6 +99,7 @@ void TApplication::Initialize() {
         // The program file's main icon, where it carries one.
         if (QFile::exists(QStringLiteral(":/app/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     }
+    InstallAccessibleInterfaces();
     // Closing the main form ends the loop, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
     InitializeAnsiCodePage();
@@ -114,9 +118,7 @@ void TApplication::ShowException(const Exception& error) {
         std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());
         return;
     }
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_), QString::fromStdString(error.Message()),
-                    QMessageBox::Ok, QApplication::activeWindow());
-    box.exec();
+    ShowErrorBox(QApplication::activeWindow(), QString::fromStdString(title_), QString::fromStdString(error.Message()));
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {

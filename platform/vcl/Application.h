@@ -53,7 +53,6 @@ public:
     TForm* MainForm() const { return mainForm_; }
     // The program file's name, unless the program sets a title of its own.
     const std::string& Title() const { return title_; }
-    void SetTitle(std::string title) { title_ = std::move(title); }
 
     // A hook that Initialize runs before anything else, when installed.
     std::function<void()> InitProc;

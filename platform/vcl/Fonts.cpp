@@ -6,8 +6,6 @@ void SetFontName(QWidget* widget, const QString& name) {
     QFont font = widget->font();
     // Where the family does not exist, fontconfig picks the nearest sans-serif face.
     font.setFamilies({name, QStringLiteral("Sans Serif")});
-    // Shaped: labels and buttons keep it, and a field drops it only while its text needs none
-    // (Shaping.h).
     font.setStyleHint(QFont::SansSerif);
     widget->setFont(font);
 }

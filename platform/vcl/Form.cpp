@@ -1,13 +1,11 @@
 #include "Form.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
 
-#include "AccessibleForm.h"
 #include "AnsiText.h"
 #include "Application.h"
 #include "CompositorDecorations.h"
@@ -19,7 +17,6 @@
 
 TForm::TForm(TComponent* Owner, const TFormDescription& description)
     : QWidget(nullptr, Qt::Window), TComponent(Owner) {
-    InstallAccessibleForm();
     setBorderIcons(borderIcons_);
     description.build(this);
     NameTheCodePage();
@@ -27,7 +24,7 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description)
     // Qt's own title bar on such a desktop centres the caption, padding and all, and offers
     // maximize and minimize whatever the form allows; maximizing a fixed-size window there is
     // a protocol error that ends the program.
-    if (QGuiApplication::platformName() == QLatin1String("wayland") && !CompositorDrawsTitleBars()) AddOwnTitleBar();
+    if (WindowsDrawOwnTitleBars()) AddOwnTitleBar();
 }
 
 void TForm::AddOwnTitleBar() {

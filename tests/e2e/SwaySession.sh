@@ -1,9 +1,12 @@
 # Sourced. A headless sway of our own: its own runtime directory, so its Wayland and IPC sockets
 # never meet those of a parallel run. Sway will not run as root, so under root it and every
-# Wayland client run as nobody; otherwise as the caller.
-# start_sway_session ARTIFACT_DIR returns once sway has an output; as_user runs a command as that
-# user in the session; stop_sway_session ends sway and removes the runtime directory (call it
-# from the caller's EXIT trap).
+# Wayland client run as nobody; otherwise as the caller. Whatever of the checkout they need is
+# copied into the runtime directory first: the checkout may be closed to nobody (a clone under a
+# private folder), and the test should not depend on where it lives.
+# start_sway_session ARTIFACT_DIR returns once sway has an output; session_copy FILE copies a
+# file into the session for its user and prints where; as_user runs a command as that user in
+# the session; stop_sway_session ends sway and removes the runtime directory (call it from the
+# caller's EXIT trap).
 source "$(dirname "${BASH_SOURCE[0]}")/PollUntil.sh"
 
 sway_pid=""
@@ -56,8 +59,20 @@ sway_outputs() { as_user swaymsg -t get_outputs -r | jq -r '[.[] | select(.activ
 keyboards() { as_user swaymsg -t get_inputs -r | jq '[.[] | select(.type == "keyboard")] | length'; }
 wayland_socket() { find "$sway_runtime" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n 1; }
 
+# session_copy FILE: a copy of FILE in the session's own folder, owned by the session's user
+# and with FILE's modes; prints the copy's path.
+session_copy() {
+  local copy
+  copy="$sway_runtime/files/$(basename "$1")"
+  mkdir -p "$sway_runtime/files" && cp --preserve=mode "$1" "$copy" || return 1
+  if [ ${#sway_user_ids[@]} -gt 0 ]; then
+    chown "${sway_user_ids[0]}:${sway_user_ids[1]}" "$sway_runtime/files" "$copy" || return 1
+  fi
+  echo "$copy"
+}
+
 start_sway_session() {
-  local artifacts=$1 config=$1/sway.config
+  local artifacts=$1 config
   mkdir -p "$artifacts"
   sway_runtime=$(mktemp -d "${TMPDIR:-/tmp}/tarnix-sway.XXXXXX") || return 1
   mkdir "$sway_runtime/home"
@@ -67,8 +82,12 @@ start_sway_session() {
   chmod 0700 "$sway_runtime"
   sway_display=""
   set_user_prefix
+  # A TMPDIR of the caller's own may be closed to that user as well.
+  as_user test -w "$sway_runtime" ||
+    { echo "$sway_runtime cannot be reached by uid ${sway_user_ids[0]:-$(id -u)}" >&2; return 1; }
   # Nothing but the compositor: no bar, no Xwayland, no key bindings that typing could hit.
-  printf '%s\n' 'xwayland disable' 'output * resolution 1024x768' >"$config"
+  printf '%s\n' 'xwayland disable' 'output * resolution 1024x768' >"$artifacts/sway.config"
+  config=$(session_copy "$artifacts/sway.config") || return 1
   as_user test -r "$config" || { echo "$config cannot be read by uid ${sway_user_ids[0]:-$(id -u)}" >&2; return 1; }
 
   "${user_prefix[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \

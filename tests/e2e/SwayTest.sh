@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tarnix as a Wayland client: the real program under a headless sway, typed into with wtype, its
-# clipboard read with wl-paste, closed by the compositor as by a close box.
+# clipboard read with wl-paste, closed by the compositor as by a close box; then its error box
+# for a bad setting, and the compositor killed under its window.
 # Usage: SwayTest.sh TARNIX_BINARY ARTIFACT_DIR
 set -uo pipefail
 here=$(dirname "$0")
@@ -22,7 +23,15 @@ trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 mkdir -p "$artifacts"
 start_sway_session "$artifacts" || { echo "FAIL: no sway session"; exit 1; }
+tarnix=$(session_copy "$tarnix") || { echo "FAIL: $1 cannot be copied into the session"; exit 1; }
 as_user test -x "$tarnix" || { echo "FAIL: $tarnix cannot be run by uid $(as_user id -u)"; exit 1; }
+# The program on Wayland may take up to its teardown deadline to end, and more on a busy machine.
+exit_within=20
+# How the program ended, said in the log whether or not it was as expected.
+check_exit() {  # check_exit NAME EXPECTED, after wait_for_exit
+  echo "$1: $ended"
+  check "$1" "$2" "$ended"
+}
 
 "${user_prefix[@]}" QT_QPA_PLATFORM=wayland TARNIX_CODEPAGE=1251 "$tarnix" >"$artifacts/tarnix.log" 2>&1 &
 tarnix_pid=$!
@@ -63,11 +72,35 @@ expect "cyrillic, 8-bit clipboard" "616263d0bf" clipboard_hex "$ansi"
 expect "cyrillic, Unicode clipboard" "616263d0a0d197" clipboard_hex "$unicode"
 
 # Closed by the compositor, as by the close box: exit code 0. On Wayland, Qt 6.4 can hang in its
-# teardown, which the program cuts short after three seconds, so the wait is longer than that.
+# teardown, which the program cuts short at its deadline, so the wait is longer than that.
 as_user swaymsg "[app_id=\"$app_id\"] kill" >/dev/null
-wait_for_exit "$tarnix_pid" 15
-check "closing the window ends the program" "exit 0" "$ended"
+wait_for_exit "$tarnix_pid" "$exit_within"
+check_exit "closing the window ends the program" "exit 0"
 tarnix_pid=""
 expect "the window is gone" "" window .app_id
+
+# The error box of a bad setting, in a title bar of sway's like the form's, taking the keys;
+# Return answers it, and the failed start ends with exit 1.
+"${user_prefix[@]}" QT_QPA_PLATFORM=wayland TARNIX_CODEPAGE=klingon "$tarnix" >"$artifacts/tarnix-klingon.log" 2>&1 &
+tarnix_pid=$!
+expect "bad setting: the box is shown and focused" '["tarnix",true,true]' window '[.name, .visible, .focused]'
+check "bad setting: sway draws the box's title bar" '"normal"' "$(window .border)"
+as_user wtype -s 300 -k Return
+wait_for_exit "$tarnix_pid" "$exit_within"
+check_exit "bad setting: Return in the box ends the program" "exit 1"
+tarnix_pid=""
+expect "bad setting: the box is gone" "" window .app_id
+
+# The compositor killed under the window: the program loses its display and ends with exit 1,
+# never by a signal.
+"${user_prefix[@]}" QT_QPA_PLATFORM=wayland TARNIX_CODEPAGE=1251 "$tarnix" >"$artifacts/tarnix-compositor-killed.log" 2>&1 &
+tarnix_pid=$!
+expect "the window is up before sway is killed" '[true]' window '[.visible]'
+kill -KILL "$sway_pid"
+wait "$sway_pid" 2>/dev/null
+sway_pid=""
+wait_for_exit "$tarnix_pid" "$exit_within"
+check_exit "killing sway ends the program" "exit 1"
+tarnix_pid=""
 
 finish

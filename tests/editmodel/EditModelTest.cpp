@@ -61,7 +61,7 @@ struct Model {
 };
 
 void Type(TEditModel& model, std::string_view text) {
-    for (char c : text) model.ReplaceSelection(std::string(1, c), TEditKind::kTyped);
+    for (char c : text) model.Insert(std::string(1, c));
 }
 
 TEST(EditModel, EditsAsALineEditDoes) {
@@ -120,6 +120,10 @@ TEST(EditModel, UndoStepsAreTheOnesALineEditTakes) {
         {"Backspace after typing is a step of its own", [](TEditModel& m) { Type(m, "ab"); m.Backspace(); }, {"ab|", "|"}},
         // Once two steps, with the moved text in neither place after the first.
         {"a move is one step", [](TEditModel& m) { Type(m, "abcd"); m.Select(0, 2); m.MoveText(0, 2, 4); }, {"^ab|cd", "|"}},
+        // The selection typed over comes back selected, and the typing before it is a step of
+        // its own.
+        {"typing over a selection", [](TEditModel& m) { Type(m, "ab"); m.SelectAll(); Type(m, "x"); }, {"^ab|", "|"}},
+        {"a paste is a step of its own", [](TEditModel& m) { Type(m, "ab"); m.Paste("cd"); Type(m, "e"); }, {"abcd|", "ab|", "|"}},
     };
     for (const auto& c : cases) {
         Model m;
@@ -153,7 +157,7 @@ TEST(EditModel, AChangeThatFailsChangesNothing) {
     const Case cases[] = {
         {"typing", [](TEditModel& m) { m.MoveCursor(0, false); }, [](TEditModel& m) { Type(m, "b"); }, true},
         {"a paste over the selection", [](TEditModel& m) { m.Select(1, 2); },
-         [](TEditModel& m) { m.ReplaceSelection(std::string(300000, 'p'), TEditKind::kOther); }, true},
+         [](TEditModel& m) { m.Paste(std::string(300000, 'p')); }, true},
         {"Ctrl+Backspace", [](TEditModel& m) { m.MoveCursor(m.Size(), false); }, [](TEditModel& m) { m.DeleteWordBackward(); },
          true},
         {"a move", [](TEditModel& m) { m.Select(0, 3); }, [](TEditModel& m) { m.MoveText(0, 3, m.Size()); }, true},
@@ -199,8 +203,8 @@ TEST(EditModel, TheHistoryKeepsToItsBudget) {
     Model m;
     const std::size_t megabyte = std::size_t{1} << 20;
     for (char c = 'a'; c < 'a' + 30; ++c) {
-        m.model.Select(0, m.model.Size());
-        m.model.ReplaceSelection(std::string(megabyte, c), TEditKind::kOther);
+        m.model.SelectAll();
+        m.model.Paste(std::string(megabyte, c));
     }
     EXPECT_LE(m.model.History().Held(), TEditHistory::kDefaultBudget);
     ASSERT_TRUE(m.model.CanUndo());
@@ -215,13 +219,28 @@ TEST(EditModel, TheHistoryKeepsToItsBudget) {
     EXPECT_GE(steps, 10);
     // A single step over the budget stays, so that the last paste can always be taken back.
     Model big;
-    big.model.ReplaceSelection(std::string(TEditHistory::kDefaultBudget + 1, 'x'), TEditKind::kOther);
+    big.model.Paste(std::string(TEditHistory::kDefaultBudget + 1, 'x'));
     ASSERT_TRUE(big.model.CanUndo());
     big.model.Undo();
     EXPECT_EQ(big.model.Text(), "");
 }
 
 // Positions go to Qt as int: a text past that is refused with a clear error, rather than wrap.
+// Runs of a byte each, typed and taken back again and again, count by their own room as well
+// as their bytes: without it the history of a long session grew without bound.
+TEST(EditHistory, ManySmallRunsKeepToTheBudget) {
+    TEditHistory history(64 * sizeof(TEditRun));
+    for (std::size_t i = 0; i < 10000; ++i) {
+        std::vector<TEditRun> runs(1);
+        runs[0].type = i % 2 ? TEditCommand::kRemove : TEditCommand::kInsert;
+        runs[0].position = 5;
+        runs[0].text = "x";
+        history.Commit(history.Prepare(std::move(runs), false, false, 6, 6));
+        ASSERT_LE(history.Held(), 64 * sizeof(TEditRun) + 1) << i;
+    }
+    EXPECT_TRUE(history.CanUndo());
+}
+
 TEST(EditModel, RefusesATextLongerThanItCanIndex) {
     SpaceBoundaries boundaries;
     Recorder recorder;
@@ -229,7 +248,7 @@ TEST(EditModel, RefusesATextLongerThanItCanIndex) {
     model.SetText("0123456789");
     model.MoveCursor(5, false);
     try {
-        model.ReplaceSelection("x", TEditKind::kTyped);
+        model.Insert("x");
         ADD_FAILURE() << "an eleventh byte was taken";
     } catch (const Exception& error) {
         EXPECT_EQ(error.Message(), "A field holds at most 10 bytes; this text would have 11.");
@@ -239,7 +258,7 @@ TEST(EditModel, RefusesATextLongerThanItCanIndex) {
     EXPECT_EQ(model.Cursor(), 5u);
     EXPECT_FALSE(model.CanUndo());
     model.Select(0, 3);
-    model.ReplaceSelection("abc", TEditKind::kOther);  // the same length is taken
+    model.Insert("abc");  // the same length is taken
     EXPECT_EQ(model.Text(), "abc3456789");
 }
 
@@ -247,7 +266,7 @@ TEST(EditModel, TellsEachChangeAsItWas) {
     Model m("hello world");
     m.recorder.changes.clear();
     m.model.Select(6, 11);
-    m.model.ReplaceSelection("there", TEditKind::kOther);
+    m.model.Insert("there");
     m.model.Undo();
     m.model.SetText("hello world");  // the same text: no change to tell
     ASSERT_EQ(m.recorder.changes.size(), 2u);

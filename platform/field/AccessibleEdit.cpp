@@ -55,19 +55,6 @@ QString Piece(const std::string& bytes, std::size_t from, std::size_t to) {
     return FromAnsi(std::string_view(bytes).substr(from, to - from));
 }
 
-// As the field decides it: the first strong character, the widget's direction when there is none.
-Qt::LayoutDirection TextDirection(const TCustomEdit* edit) {
-    const std::string& bytes = edit->Bytes();
-    for (std::size_t from = 0; from < bytes.size(); from += kFirstReach) {
-        for (const QChar c : Piece(bytes, from, std::min(bytes.size(), from + kFirstReach))) {
-            const QChar::Direction d = c.direction();
-            if (d == QChar::DirL) return Qt::LeftToRight;
-            if (d == QChar::DirR || d == QChar::DirAL) return Qt::RightToLeft;
-        }
-    }
-    return edit->layoutDirection();
-}
-
 // An offset the caller gave, as a position of the text: -1 is its end, as Qt's text interfaces
 // take it.
 std::size_t Position(int offset, std::size_t size) {
@@ -285,7 +272,7 @@ QRect TAccessibleEdit::characterRect(int offset) const {
         const std::size_t low = std::min(position, cursor), high = std::max(position + 1, cursor);
         if (high - low > kLongestReach) return {};
         const TTextStretch stretch(bytes, low > kFirstReach ? low - kFirstReach : 0, high + kFirstReach, edit->font(),
-                                   TextDirection(edit));
+                                   edit->TextDirection());
         const QRect cursorRect = edit->CursorRect();
         const int x = cursorRect.center().x() + qRound(stretch.X(position) - stretch.X(cursor));
         const QFontMetrics metrics(edit->font());

@@ -5,15 +5,16 @@
 
 class QStyleOptionTitleBar;
 
-// The title bar of a form on a desktop whose compositor draws none: the caption, the window's
-// icon and only the buttons the form's border icons allow, drawn by the style as it draws a
-// title bar inside a window. A drag on it moves the window through the compositor.
+// The title bar of a window (a form, an error box) on a desktop whose compositor draws none: the
+// caption, the window's icon and only the buttons the window allows, drawn by the style as it
+// draws a title bar inside a window, across the window's width. A drag on it moves the window
+// through the compositor.
 class TTitleBar : public QWidget {
     Q_OBJECT
 
 public:
     // Buttons as QWidget's window flags name them (close, minimize).
-    TTitleBar(QWidget* form, Qt::WindowFlags buttons);
+    TTitleBar(QWidget* window, Qt::WindowFlags buttons);
 
     int BarHeight() const;
     void SetButtons(Qt::WindowFlags buttons);

@@ -1,7 +1,8 @@
-#include "AccessibleForm.h"
+#include "Accessibility.h"
 
 #include <QAccessibleWidget>
 
+#include "AccessibleEdit.h"
 #include "Form.h"
 
 namespace {
@@ -15,7 +16,8 @@ QAccessibleInterface* AccessibleFormFactory(const QString& className, QObject* o
 
 }  // namespace
 
-void InstallAccessibleForm() {
+void InstallAccessibleInterfaces() {
     static const bool installed = (QAccessible::installFactory(&AccessibleFormFactory), true);
     (void)installed;
+    InstallAccessibleEdit();
 }

@@ -7,13 +7,13 @@
 
 #include "Guard.h"
 
-TTitleBar::TTitleBar(QWidget* form, Qt::WindowFlags buttons) : QWidget(form) {
+TTitleBar::TTitleBar(QWidget* window, Qt::WindowFlags buttons) : QWidget(window) {
     SetButtons(buttons);
     setObjectName(QStringLiteral("TitleBar"));
     setAccessibleName(QStringLiteral("Title bar"));
     setAttribute(Qt::WA_Hover);
     // The caption and icon are the window's own; follow them when they change.
-    form->installEventFilter(this);
+    window->installEventFilter(this);
 }
 
 int TTitleBar::BarHeight() const {
@@ -21,7 +21,7 @@ int TTitleBar::BarHeight() const {
     return style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, this);
 }
 
-// A form keeps its size, so it is never offered a maximize button.
+// A window with a bar of ours keeps its size, so it is never offered a maximize button.
 void TTitleBar::SetButtons(Qt::WindowFlags buttons) {
     buttons_ = buttons & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     update();
@@ -58,9 +58,11 @@ QStyle::SubControl TTitleBar::ButtonAt(const QPoint& position) const {
 }
 
 void TTitleBar::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    const QStyleOptionTitleBar option = Option();
-    painter.drawComplexControl(QStyle::CC_TitleBar, option);
+    Guarded([&] {
+        QStylePainter painter(this);
+        const QStyleOptionTitleBar option = Option();
+        painter.drawComplexControl(QStyle::CC_TitleBar, option);
+    });
 }
 
 void TTitleBar::mousePressEvent(QMouseEvent* event) {
@@ -108,14 +110,21 @@ void TTitleBar::Press(QStyle::SubControl button) {
 }
 
 void TTitleBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange || event->type() == QEvent::StyleChange ||
-        event->type() == QEvent::PaletteChange)
-        update();
-    QWidget::changeEvent(event);
+    Guarded([&] {
+        if (event->type() == QEvent::ActivationChange || event->type() == QEvent::StyleChange ||
+            event->type() == QEvent::PaletteChange)
+            update();
+        QWidget::changeEvent(event);
+    });
 }
 
+// The bar spans its window, whose width may be settled only as it is shown (a message box's is).
 bool TTitleBar::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window() && (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange))
-        update();
-    return QWidget::eventFilter(watched, event);
+    return GuardedOr(false, [&] {
+        if (watched == window()) {
+            if (event->type() == QEvent::WindowTitleChange || event->type() == QEvent::WindowIconChange) update();
+            if (event->type() == QEvent::Resize) resize(window()->width(), height());
+        }
+        return QWidget::eventFilter(watched, event);
+    });
 }

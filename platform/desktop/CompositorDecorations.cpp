@@ -1,5 +1,6 @@
 #include "CompositorDecorations.h"
 
+#include <QGuiApplication>
 #include <wayland-client.h>
 
 #include <cstdlib>
@@ -30,4 +31,16 @@ bool CompositorDrawsTitleBars() {
     wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return answered && offered;
+}
+
+bool IsWaylandPlatform(QStringView platformName) {
+    return platformName.startsWith(QLatin1String("wayland"));
+}
+
+bool WindowsDrawOwnTitleBars() {
+    if (!IsWaylandPlatform(QGuiApplication::platformName())) return false;
+    // The compositor stays the same while the program runs. Asked once, so that a box shown
+    // for want of memory needs no connection of its own.
+    static const bool compositorDraws = CompositorDrawsTitleBars();
+    return !compositorDraws;
 }

@@ -2,11 +2,15 @@
 
 #include <exception>
 
-// Where Qt calls into the layer (an event override, a connected lambda, a message handler), no
+// Where Qt calls into our code (an event override, a connected lambda, a message handler), no
 // exception may cross back into Qt's frames: Qt cannot unwind them, and its event loop would end.
-// Guarded runs the layer's code and hands whatever leaves it to the application's error
-// reporting, and Qt carries on.
+// Guarded runs the code and hands whatever leaves it to the error reporting the application
+// installed at start, and Qt carries on.
 
+using TEscapedExceptionHandler = void (*)(std::exception_ptr error) noexcept;
+
+// Installed once, at start; until then what escapes is one line on standard error.
+void SetEscapedExceptionHandler(TEscapedExceptionHandler handler) noexcept;
 void ReportEscapedException(std::exception_ptr error) noexcept;
 
 template <class Action>
@@ -18,7 +22,7 @@ void Guarded(Action&& action) noexcept {
     }
 }
 
-// The same where Qt wants an answer: `fallback` when the layer's code could not give one.
+// The same where Qt wants an answer: `fallback` when our code could not give one.
 template <class Result, class Action>
 Result GuardedOr(Result fallback, Action&& action) noexcept {
     try {

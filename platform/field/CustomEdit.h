@@ -90,6 +90,8 @@ public:
     // widget's coordinates.
     QRect CursorRect() const;
     int PositionAt(QPoint point) const;
+    // As a line edit decides it: the first strong character, the widget's direction without one.
+    Qt::LayoutDirection TextDirection() const;
 
 signals:
     // Every change of the text: typed, pasted, cut, undone, or written by the program.
@@ -128,12 +130,12 @@ private:
     void MoveCursor(std::size_t position, bool mark);
     std::size_t ImWindowStart() const;
     void CopyTo(QClipboard::Mode mode) const;
+    void CopyToPrimarySelection() const;
     void ProcessKey(QKeyEvent* event);
     bool IsKeyOfOurs(QKeyEvent* event) const;
     void SelectWordAt(std::size_t position);
     void StartDrag();
 
-    Qt::LayoutDirection TextDirection() const;
     QRect LineRect() const;
     // The stretch in view, laid out once per change of text, cursor or size, and where its
     // left end is drawn.

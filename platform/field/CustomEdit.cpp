@@ -18,8 +18,8 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-#include "AccessibleEdit.h"
 #include "AnsiCodePage.h"
 #include "AnsiText.h"
 #include "Clipboard.h"
@@ -47,7 +47,6 @@ QChar CharOf(unsigned char byte) {
 }  // namespace
 
 TCustomEdit::TCustomEdit(QWidget* parent) : QWidget(parent) {
-    InstallAccessibleEdit();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
     setAttribute(Qt::WA_KeyCompression);
@@ -86,11 +85,11 @@ void TCustomEdit::setReadOnly(bool readOnly) {
 
 void TCustomEdit::insert(const QString& text) { InsertBytes(ToAnsi(text)); }
 
-void TCustomEdit::InsertBytes(const std::string& bytes) { model_.ReplaceSelection(bytes, TEditKind::kOther); }
+void TCustomEdit::InsertBytes(const std::string& bytes) { model_.Insert(bytes); }
 
 void TCustomEdit::backspace() { model_.Backspace(); }
 void TCustomEdit::del() { model_.Delete(); }
-void TCustomEdit::clear() { model_.Replace(0, model_.Size(), {}, TEditKind::kOther); }
+void TCustomEdit::clear() { model_.Clear(); }
 void TCustomEdit::undo() { model_.Undo(); }
 void TCustomEdit::redo() { model_.Redo(); }
 
@@ -117,7 +116,7 @@ void TCustomEdit::setSelection(int start, int length) {
     model_.Select(static_cast<std::size_t>(anchor), static_cast<std::size_t>(cursor));
 }
 
-void TCustomEdit::selectAll() { model_.Select(0, model_.Size()); }
+void TCustomEdit::selectAll() { model_.SelectAll(); }
 void TCustomEdit::deselect() { model_.Select(model_.Cursor(), model_.Cursor()); }
 void TCustomEdit::home(bool mark) { MoveCursor(0, mark); }
 void TCustomEdit::end(bool mark) { MoveCursor(model_.Size(), mark); }
@@ -133,10 +132,7 @@ void TCustomEdit::cursorBackward(bool mark, int steps) { cursorForward(mark, -st
 void TCustomEdit::cursorWordForward(bool mark) { MoveCursor(model_.NextWord(model_.Cursor()), mark); }
 void TCustomEdit::cursorWordBackward(bool mark) { MoveCursor(model_.PreviousWord(model_.Cursor()), mark); }
 
-void TCustomEdit::SelectWordAt(std::size_t position) {
-    const auto [start, end] = model_.WordAt(position);
-    model_.Select(start, end);
-}
+void TCustomEdit::SelectWordAt(std::size_t position) { model_.SelectWordAt(position); }
 
 // ---- Clipboard
 
@@ -146,15 +142,20 @@ void TCustomEdit::CopyTo(QClipboard::Mode mode) const {
 
 void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
 
+// Where the window system has a primary selection (X11's), what is selected is in it.
+void TCustomEdit::CopyToPrimarySelection() const {
+    if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+}
+
 void TCustomEdit::cut() {
     if (!hasSelectedText()) return;
     copy();
-    model_.ReplaceSelection({}, TEditKind::kOther);
+    model_.RemoveSelection();
 }
 
 void TCustomEdit::paste() {
     if (const auto bytes = AnsiBytesOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
-        model_.ReplaceSelection(*bytes, TEditKind::kOther);
+        model_.Paste(*bytes);
 }
 
 // ---- Keys
@@ -185,6 +186,30 @@ void TCustomEdit::keyPressEvent(QKeyEvent* event) {
     Guarded([&] { ProcessKey(event); });
 }
 
+namespace {
+
+// The keys a field takes itself, as Qt's key sequences name them on this platform, in the order
+// they are tried: the one table both the keys' handling and the window's shortcuts go by.
+constexpr QKeySequence::StandardKey kFieldKeys[] = {
+    QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar, QKeySequence::SelectNextChar,
+    QKeySequence::SelectPreviousChar, QKeySequence::MoveToNextWord,     QKeySequence::MoveToPreviousWord,
+    QKeySequence::SelectNextWord,     QKeySequence::SelectPreviousWord, QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfLine,    QKeySequence::MoveToEndOfBlock,
+    QKeySequence::SelectStartOfLine,  QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfLine,
+    QKeySequence::SelectEndOfBlock,   QKeySequence::SelectAll,          QKeySequence::Copy,
+    QKeySequence::Cut,                QKeySequence::Paste,              QKeySequence::Undo,
+    QKeySequence::Redo,               QKeySequence::Delete,             QKeySequence::DeleteEndOfWord,
+    QKeySequence::DeleteStartOfWord,  QKeySequence::DeleteEndOfLine,    QKeySequence::DeleteCompleteLine,
+};
+
+std::optional<QKeySequence::StandardKey> FieldKeyOf(QKeyEvent* event) {
+    for (const QKeySequence::StandardKey key : kFieldKeys)
+        if (event == key) return key;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void TCustomEdit::ProcessKey(QKeyEvent* event) {
     const bool rtl = TextDirection() == Qt::RightToLeft;
     const bool editable = !readOnly_;
@@ -202,44 +227,48 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         else
             forwardChar(false, right);
     };
+    // What Ctrl+K and Ctrl+U take goes to the clipboard, as a line edit's puts it.
+    const auto deleteSelected = [&](std::size_t from, std::size_t to) {
+        model_.Select(from, to);
+        copy();
+        del();
+    };
     bool handled = true;
-    if (event == QKeySequence::MoveToNextChar) arrowChar(true);
-    else if (event == QKeySequence::MoveToPreviousChar) arrowChar(false);
-    else if (event == QKeySequence::SelectNextChar) forwardChar(true, true);
-    else if (event == QKeySequence::SelectPreviousChar) forwardChar(true, false);
-    else if (event == QKeySequence::MoveToNextWord) forwardWord(false, true);
-    else if (event == QKeySequence::MoveToPreviousWord) forwardWord(false, false);
-    else if (event == QKeySequence::SelectNextWord) forwardWord(true, true);
-    else if (event == QKeySequence::SelectPreviousWord) forwardWord(true, false);
-    else if (event == QKeySequence::MoveToStartOfLine || event == QKeySequence::MoveToStartOfBlock) home(false);
-    else if (event == QKeySequence::MoveToEndOfLine || event == QKeySequence::MoveToEndOfBlock) end(false);
-    else if (event == QKeySequence::SelectStartOfLine || event == QKeySequence::SelectStartOfBlock) home(true);
-    else if (event == QKeySequence::SelectEndOfLine || event == QKeySequence::SelectEndOfBlock) end(true);
-    else if (event == QKeySequence::SelectAll) selectAll();
-    else if (event == QKeySequence::Copy) copy();
-    // The user's edits; a read-only field takes the keys and does nothing with them.
-    else if (event == QKeySequence::Cut) { if (editable) cut(); }
-    else if (event == QKeySequence::Paste) { if (editable) paste(); }
-    else if (event == QKeySequence::Undo) { if (editable) undo(); }
-    else if (event == QKeySequence::Redo) { if (editable) redo(); }
-    else if (event == QKeySequence::Delete) { if (editable) del(); }
-    else if (event == QKeySequence::DeleteEndOfWord) {
-        if (editable) model_.DeleteWordForward();
-    } else if (event == QKeySequence::DeleteStartOfWord) {
+    if (const auto key = FieldKeyOf(event)) {
+        switch (*key) {
+        case QKeySequence::MoveToNextChar: arrowChar(true); break;
+        case QKeySequence::MoveToPreviousChar: arrowChar(false); break;
+        case QKeySequence::SelectNextChar: forwardChar(true, true); break;
+        case QKeySequence::SelectPreviousChar: forwardChar(true, false); break;
+        case QKeySequence::MoveToNextWord: forwardWord(false, true); break;
+        case QKeySequence::MoveToPreviousWord: forwardWord(false, false); break;
+        case QKeySequence::SelectNextWord: forwardWord(true, true); break;
+        case QKeySequence::SelectPreviousWord: forwardWord(true, false); break;
+        case QKeySequence::MoveToStartOfLine:
+        case QKeySequence::MoveToStartOfBlock: home(false); break;
+        case QKeySequence::MoveToEndOfLine:
+        case QKeySequence::MoveToEndOfBlock: end(false); break;
+        case QKeySequence::SelectStartOfLine:
+        case QKeySequence::SelectStartOfBlock: home(true); break;
+        case QKeySequence::SelectEndOfLine:
+        case QKeySequence::SelectEndOfBlock: end(true); break;
+        case QKeySequence::SelectAll: selectAll(); break;
+        case QKeySequence::Copy: copy(); break;
+        // The user's edits; a read-only field takes the keys and does nothing with them.
+        case QKeySequence::Cut: if (editable) cut(); break;
+        case QKeySequence::Paste: if (editable) paste(); break;
+        case QKeySequence::Undo: if (editable) undo(); break;
+        case QKeySequence::Redo: if (editable) redo(); break;
+        case QKeySequence::Delete: if (editable) del(); break;
+        case QKeySequence::DeleteEndOfWord: if (editable) model_.DeleteWordForward(); break;
+        case QKeySequence::DeleteStartOfWord: if (editable) model_.DeleteWordBackward(); break;
+        case QKeySequence::DeleteEndOfLine: if (editable) deleteSelected(model_.Cursor(), model_.Size()); break;
+        case QKeySequence::DeleteCompleteLine: if (editable) deleteSelected(0, model_.Size()); break;
+        default: break;
+        }
+    } else if (event->key() == Qt::Key_Backspace && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        // As Ctrl+Backspace, which a line edit makes of it too.
         if (editable) model_.DeleteWordBackward();
-    } else if (event == QKeySequence::DeleteEndOfLine) {
-        // What these take goes to the clipboard, as a line edit's Ctrl+K and Ctrl+U put it.
-        if (editable) {
-            model_.Select(model_.Cursor(), model_.Size());
-            copy();
-            del();
-        }
-    } else if (event == QKeySequence::DeleteCompleteLine) {
-        if (editable) {
-            selectAll();
-            copy();
-            del();
-        }
     } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier)) {
         if (editable) backspace();
     } else if (event->key() == Qt::Key_Direction_L || event->key() == Qt::Key_Direction_R) {
@@ -249,7 +278,7 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (IsTypedText(event)) {
             const QString typed = event->text();
             handled = true;
-            if (editable) model_.ReplaceSelection(ToAnsi(typed), TEditKind::kTyped);
+            if (editable) model_.Insert(ToAnsi(typed));
         }
     }
     if (!handled) {
@@ -258,24 +287,13 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
     }
     event->accept();
     // A selection made with the keys is the primary selection, as one made with the mouse.
-    if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+    CopyToPrimarySelection();
     RestartBlinking();
 }
 
 // Keys a field uses itself are not the window's shortcuts while it has the focus.
 bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
-    static const QKeySequence::StandardKey keys[] = {
-        QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo,
-        QKeySequence::SelectAll, QKeySequence::Delete, QKeySequence::DeleteEndOfWord,
-        QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine, QKeySequence::DeleteCompleteLine,
-        QKeySequence::MoveToNextChar,
-        QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord, QKeySequence::MoveToPreviousWord,
-        QKeySequence::MoveToStartOfLine, QKeySequence::MoveToEndOfLine, QKeySequence::SelectNextChar,
-        QKeySequence::SelectPreviousChar, QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord,
-        QKeySequence::SelectStartOfLine, QKeySequence::SelectEndOfLine, QKeySequence::MoveToStartOfBlock,
-        QKeySequence::MoveToEndOfBlock, QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock};
-    for (QKeySequence::StandardKey key : keys)
-        if (event == key) return true;
+    if (FieldKeyOf(event)) return true;
     if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Home || event->key() == Qt::Key_End) return true;
     return IsTypedText(event);
 }
@@ -316,7 +334,8 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
                 from = static_cast<std::size_t>(std::clamp<long long>(start, 0, size));
                 to = std::min(model_.Size(), from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)));
             }
-            model_.Replace(from, to, ToAnsi(event->commitString()), TEditKind::kTyped);
+            if (from != model_.SelectionStart() || to != model_.SelectionEnd()) model_.Select(to, from);
+            model_.Insert(ToAnsi(event->commitString()));
         }
         preedit_ = {};
         preedit_.position = model_.Cursor();
@@ -707,7 +726,7 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             if (!readOnly_ && clipboard->supportsSelection()) {
                 if (const auto bytes = AnsiBytesOf(clipboard->mimeData(QClipboard::Selection))) {
                     MoveCursor(static_cast<std::size_t>(PositionAt(point)), false);
-                    model_.ReplaceSelection(*bytes, TEditKind::kOther);
+                    model_.Paste(*bytes);
                 }
             }
             event->accept();
@@ -759,7 +778,7 @@ void TCustomEdit::mouseReleaseEvent(QMouseEvent* event) {
             MoveCursor(static_cast<std::size_t>(PositionAt(event->position().toPoint())), false);
         }
         selecting_ = false;
-        if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+        CopyToPrimarySelection();
     });
 }
 
@@ -771,7 +790,7 @@ void TCustomEdit::mouseDoubleClickEvent(QMouseEvent* event) {
         mayDrag_ = false;
         tripleClickPoint_ = event->position().toPoint();
         tripleClickTimer_.start(QApplication::doubleClickInterval(), this);
-        if (hasSelectedText() && QGuiApplication::clipboard()->supportsSelection()) CopyTo(QClipboard::Selection);
+        CopyToPrimarySelection();
     });
 }
 
@@ -787,8 +806,10 @@ void TCustomEdit::StartDrag() {
     if (!self) return;
     // Moved elsewhere: the text leaves this field. Moved within it, the drop has done that.
     if (action == Qt::MoveAction && !readOnly_ && drag->target() != this && end <= model_.Size() &&
-        model_.Text().compare(start, end - start, bytes) == 0)
-        model_.Replace(start, end, {}, TEditKind::kOther);
+        model_.Text().compare(start, end - start, bytes) == 0) {
+        model_.Select(end, start);
+        model_.RemoveSelection();
+    }
 }
 
 void TCustomEdit::dragEnterEvent(QDragEnterEvent* event) {
@@ -837,7 +858,7 @@ void TCustomEdit::dropEvent(QDropEvent* event) {
             model_.MoveText(start, end, position);
         } else {
             MoveCursor(position, false);
-            model_.Replace(position, position, *bytes, TEditKind::kOther);
+            model_.Paste(*bytes);
             model_.Select(position, position + bytes->size());
         }
         event->acceptProposedAction();
