@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QIcon>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -91,6 +92,9 @@ void TApplication::Initialize() {
     if (!QApplication::instance()) {
         if (!HasDisplay())
             throw Exception("cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+        // A display that goes away mid-write (the X server killed) would end the process by
+        // SIGPIPE; ignored, the write fails, Qt sees its connection lost and ends with exit 1.
+        std::signal(SIGPIPE, SIG_IGN);
         const QtMessageHandler previous = qInstallMessageHandler(FailStartOnFatal);
         qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
         qInstallMessageHandler(previous);

@@ -219,3 +219,33 @@ TEST_F(Form1Test, LongPastesAreNotCut) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field that the focus leaves for another control of the window drops its selection, as a
+// QLineEdit does; one that the window loses (to another window, or a menu) keeps it.
+TEST_F(Form1Test, LeavingForAnotherControlDropsTheSelection) {
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {"Tab", [this] { QTest::keyClick(form->Edit1, Qt::Key_Tab); }, false},
+        {"a click on another field",
+         [this] { QTest::mouseClick(form->Edit4, Qt::LeftButton, {}, form->Edit4->rect().center()); }, false},
+        {"the focus set to another field", [this] { form->Edit4->setFocus(Qt::MouseFocusReason); }, false},
+    };
+    for (const auto& c : cases) {
+        form->Edit1->setFocus(Qt::OtherFocusReason);
+        form->Edit1->SetText("abc def");
+        form->Edit1->selectAll();
+        ASSERT_TRUE(form->Edit1->hasSelectedText()) << c.name;
+        c.leave();
+        QApplication::processEvents();
+        EXPECT_NE(QApplication::focusWidget(), form->Edit1) << c.name;
+        EXPECT_EQ(form->Edit1->hasSelectedText(), c.keeps) << c.name;
+    }
+}
+
+}  // namespace
