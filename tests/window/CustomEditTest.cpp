@@ -628,3 +628,33 @@ TEST(CustomEdit, AFieldTooNarrowForAnyTextStillDraws) {
         EXPECT_EQ(field.edit->Bytes().substr(0, 2), "ab");
     }
 }
+
+// A character the page holds only as a letter and combining marks enters the field as the page
+// writes it (most Vietnamese is typed and pasted precomposed, and windows-1258 has few of those
+// letters); only a canonical equivalent, never a best fit: what the page cannot write so is '?'.
+TEST(CustomEdit, TakesTheCanonicalEquivalentThePageCanWrite) {
+    struct Case {
+        unsigned codePage;
+        const char* typed;
+        const char* held;  // what the field then shows
+    };
+    const Case cases[] = {
+        {1258, "Tiếng Việt", "Tiê\xCC\x81ng Viê\xCC\xA3t"},  // ê + acute; ê + dot below, reordered
+        {1258, "ử ǘ", "ư\xCC\x89 ü\xCC\x81"},
+        {1252, "\xE2\x84\xAB", "Å"},  // the Angstrom sign is the letter Å
+        {1252, "ế", "?"},              // ê is there, a combining acute is not
+        {1251, "é", "?"},
+        {1252, "Ω 😀", "? ??"},
+        {1258, "a?b", "a?b"},  // a '?' typed is a '?'
+    };
+    for (const auto& c : cases) {
+        Field field(c.codePage);
+        TypeUnicode(field.edit, c.typed);
+        EXPECT_EQ(field.edit->text(), QString::fromUtf8(c.held)) << c.codePage << " " << c.typed;
+        // Pasted the same way.
+        field.edit->clear();
+        QApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+        QTest::keyClick(field.edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(field.edit->text(), QString::fromUtf8(c.held)) << c.codePage << " " << c.typed << ", pasted";
+    }
+}
