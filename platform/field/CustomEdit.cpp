@@ -419,13 +419,16 @@ void TCustomEdit::initStyleOption(QStyleOptionFrame* option) const {
     option->features = QStyleOptionFrame::None;
 }
 
-QRect TCustomEdit::LineRect() const {
+// As a line edit centres its line: as tall as the font, or as the laid-out text where a
+// fallback font makes it taller (Thai).
+QRect TCustomEdit::LineRect(const TTextStretch* view) const {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
     const QFontMetrics metrics = fontMetrics();
-    const int top = r.y() + (r.height() - metrics.height() + 1) / 2;
-    return QRect(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, metrics.height());
+    const int height = std::max(view ? static_cast<int>(view->Height()) : 0, metrics.height());
+    const int top = r.y() + (r.height() - height + 1) / 2;
+    return QRect(r.x() + kHorizontalMargin, top, r.width() - 2 * kHorizontalMargin, height);
 }
 
 void TCustomEdit::Invalidate() {
@@ -515,7 +518,7 @@ const TTextStretch& TCustomEdit::View() const {
 
 QRect TCustomEdit::CursorRect() const {
     const TTextStretch& view = View();
-    const QRect line = LineRect();
+    const QRect line = LineRect(&view);
     const int x = static_cast<int>(std::lround(viewOrigin_ + view.X(model_.Cursor())));
     const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
     return QRect(x - width, line.y(), 2 * width + 1, line.height());
@@ -535,7 +538,7 @@ void TCustomEdit::paintEvent(QPaintEvent*) {
         const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
         painter.setClipRect(contents);
         const TTextStretch& view = View();
-        const QRect line = LineRect();
+        const QRect line = LineRect(&view);
         const QFontMetrics metrics = fontMetrics();
         // A line edit rounds the line's ascent.
         const QPointF topLeft(viewOrigin_, line.y() - (std::round(view.Ascent()) - metrics.ascent()));

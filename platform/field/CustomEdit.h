@@ -136,7 +136,7 @@ private:
     void SelectWordAt(std::size_t position);
     void StartDrag();
 
-    QRect LineRect() const;
+    QRect LineRect(const TTextStretch* view = nullptr) const;
     // The stretch in view, laid out once per change of text, cursor or size, and where its
     // left end is drawn.
     const TTextStretch& View() const;

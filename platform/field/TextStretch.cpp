@@ -54,6 +54,7 @@ TTextStretch::TTextStretch(std::string_view text, std::size_t from, std::size_t 
     layout_.endLayout();
     width_ = line.isValid() ? line.naturalTextWidth() : 0;
     ascent_ = line.isValid() ? line.ascent() : 0;
+    height_ = line.isValid() ? line.height() : 0;
 }
 
 int TTextStretch::LayoutPosition(std::size_t position) const {

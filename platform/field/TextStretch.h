@@ -37,6 +37,7 @@ public:
     std::size_t Previous(std::size_t position, QTextLayout::CursorMode mode) const;
     qreal Width() const { return width_; }
     qreal Ascent() const { return ascent_; }
+    qreal Height() const { return height_; }
 
     // Draws the stretch with its left end at `origin`'s x and its baseline from `origin`'s y as
     // QTextLayout places it, the selection [selectionStart, selectionEnd) highlighted, and the
@@ -61,4 +62,5 @@ private:
     int preeditCursor_ = 0;
     qreal width_ = 0;
     qreal ascent_ = 0;
+    qreal height_ = 0;
 };

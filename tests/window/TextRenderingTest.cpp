@@ -31,12 +31,11 @@ QImage ShapedReference(const TEdit* field) {
     return reference.grab().toImage();
 }
 
-// Pixels that differ inside the frame, up to where the line sits: QLineEdit puts a line whose
-// fallback font is taller (Thai) a few pixels higher than its own font's baseline would, and
-// the field keeps that baseline. Rows that either side clips at the frame are left out.
+// Pixels that differ inside the frame. A line whose fallback font is taller (Thai) sits higher,
+// in the field as in a QLineEdit: once the field kept its own font's baseline, 2-3 px lower.
 int DifferingPixelsUpToTheBaseline(const QImage& drawn, const QImage& expected) {
     if (drawn.size() != expected.size()) return drawn.width() * drawn.height();
-    constexpr int kFrame = 3, kMostShift = 4;
+    constexpr int kFrame = 3, kMostShift = 0;
     int best = drawn.width() * drawn.height();
     for (int shift = -kMostShift; shift <= kMostShift; ++shift) {
         int differing = 0;
