@@ -40,9 +40,23 @@ TEditHistory::Pending TEditHistory::Prepare(std::vector<TEditRun> runs, bool sep
     for (TEditRun& run : runs) {
         const TEditRun* last = !tail.empty() ? &tail.back() : (pending.keep_ > 0 ? &runs_[pending.keep_ - 1] : nullptr);
         if (separator && last && last->type != kSeparator) {
+            // Where a redo puts the cursor: where a line edit's was as it recorded the run's
+            // first command, which for typing is already past the first character.
             TEditRun mark;
-            mark.cursor = cursor;
-            mark.anchor = anchor;
+            switch (run.type) {
+            case kInsert: mark.cursor = mark.anchor = run.position + 1; break;
+            case kRemove:
+            case kDelete: mark.cursor = mark.anchor = run.position; break;
+            // The selection about to be taken, wherever the step that made it left the model.
+            case kSetSelection:
+                mark.cursor = run.cursor;
+                mark.anchor = run.anchor;
+                break;
+            default:
+                mark.cursor = cursor;
+                mark.anchor = anchor;
+                break;
+            }
             tail.push_back(std::move(mark));
             last = &tail.back();
         }

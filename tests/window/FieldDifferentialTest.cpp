@@ -172,9 +172,11 @@ TEST(FieldDifferential, TypesAsAQLineEditDoes) {
                 ++keysSent;
                 const State mine = stateOf(true), reference = stateOf(false);
                 // A QLineEdit that redoes the taking of a one-character selection with the cursor
-                // at its start reports selected text with no selection; the field does not copy
-                // that, and the sequence ends there.
-                if (reference.selectionStart < 0 && reference.selectionLength > 0) {
+                // at its start reports selected text with no selection, and one that redoes typing
+                // at the end of its text can put its cursor past that end; the field copies
+                // neither, and the sequence ends there.
+                if ((reference.selectionStart < 0 && reference.selectionLength > 0) ||
+                    reference.cursor > reference.text.size()) {
                     ++faultyReference;
                     break;
                 }
@@ -192,7 +194,7 @@ TEST(FieldDifferential, TypesAsAQLineEditDoes) {
         }
     }
     RecordProperty("keys", keysSent);
-    std::printf("%d keys sent, %d sequences diverged, %d ended where the QLineEdit reported a selection it did not have\n",
+    std::printf("%d keys sent, %d sequences diverged, %d ended where the QLineEdit's own state was at fault\n",
                 keysSent, diverged, faultyReference);
     EXPECT_EQ(diverged, 0);
 }
