@@ -200,8 +200,15 @@ QString TAccessibleEdit::TextNear(Side side, int offset, QAccessible::TextBounda
 
 QString TAccessibleEdit::attributes(int offset, int* startOffset, int* endOffset) const {
     return GuardedOr<QString>(QString(), [&]() -> QString {
-        // As a QLineEdit's: one font and colour throughout.
+        // As a QLineEdit's: one font and colour throughout; but a marked stretch is invalid
+        // text, as a screen reader hears a misspelt word.
         *startOffset = *endOffset = offset;
+        if (offset < 0) return {};
+        if (const TCustomEdit::TMark* mark = Edit()->MarkAt(static_cast<std::size_t>(offset))) {
+            *startOffset = static_cast<int>(mark->from);
+            *endOffset = static_cast<int>(mark->to);
+            return QStringLiteral("invalid:true;");
+        }
         return {};
     });
 }

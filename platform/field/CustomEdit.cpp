@@ -16,6 +16,7 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QTextBoundaryFinder>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -300,6 +301,17 @@ bool TCustomEdit::IsKeyOfOurs(QKeyEvent* event) const {
 
 bool TCustomEdit::event(QEvent* event) {
     return GuardedOr<bool>(true, [&]() -> bool {
+        if (event->type() == QEvent::ToolTip) {
+            // Over a marked stretch, what is wrong there; elsewhere the field's own tooltip.
+            auto* help = static_cast<QHelpEvent*>(event);
+            const auto position = static_cast<std::size_t>(PositionAt(help->pos()));
+            const TMark* mark = MarkAt(position);
+            if (!mark && position > 0) mark = MarkAt(position - 1);
+            if (mark) {
+                QToolTip::showText(help->globalPos(), mark->note, this);
+                return true;
+            }
+        }
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (IsKeyOfOurs(key)) {
@@ -545,9 +557,37 @@ void TCustomEdit::paintEvent(QPaintEvent*) {
         painter.setPen(palette().text().color());
         const bool drawCursor = (cursorShown_ && !readOnly_) || dropPosition_.has_value();
         const int cursorWidth = drawCursor ? style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this) : 0;
+        if (model_.Size() == 0 && preedit_.text.isEmpty() && !placeholderText_.isEmpty()) {
+            // As a line edit draws it: in the placeholder colour, cut short with an ellipsis.
+            painter.setPen(palette().placeholderText().color());
+            painter.drawText(line, Qt::AlignVCenter | Qt::AlignLeft,
+                             metrics.elidedText(placeholderText_, Qt::ElideRight, line.width()));
+        }
+        std::vector<std::pair<std::size_t, std::size_t>> marked;
+        for (const TMark& mark : marks_) marked.emplace_back(mark.from, mark.to);
         view.Draw(&painter, topLeft, model_.SelectionStart(), model_.SelectionEnd(), palette(),
-                  dropPosition_.value_or(model_.Cursor()), cursorWidth);
+                  dropPosition_.value_or(model_.Cursor()), cursorWidth, marked);
     });
+}
+
+// ---- Placeholder and marks
+
+void TCustomEdit::setPlaceholderText(const QString& text) {
+    if (placeholderText_ == text) return;
+    placeholderText_ = text;
+    if (model_.Size() == 0) update();
+}
+
+void TCustomEdit::SetMarks(std::vector<TMark> marks) {
+    if (marks.empty() && marks_.empty()) return;
+    marks_ = std::move(marks);
+    update();
+}
+
+const TCustomEdit::TMark* TCustomEdit::MarkAt(std::size_t position) const {
+    for (const TMark& mark : marks_)
+        if (position >= mark.from && position < mark.to) return &mark;
+    return nullptr;
 }
 
 // ---- Cursor blinking

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "EditModel.h"
 #include "TextBoundaries.h"
@@ -27,6 +28,7 @@ class TCustomEdit : public QWidget, private TEditObserver {
     Q_OBJECT
     Q_PROPERTY(QString text READ text WRITE setText USER true)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(QString placeholderText READ placeholderText WRITE setPlaceholderText)
 
 public:
     explicit TCustomEdit(QWidget* parent = nullptr);
@@ -41,6 +43,20 @@ public:
     QString text() const;
     void setText(const QString& text);
     bool isReadOnly() const { return readOnly_; }
+    // Shown in grey while the field is empty, as a line edit's is; never its text.
+    QString placeholderText() const { return placeholderText_; }
+    void setPlaceholderText(const QString& text);
+
+    // A stretch of the text drawn with a wavy underline, as a spelling error is, whose tooltip
+    // says what is wrong there and which screen readers hear as invalid.
+    struct TMark {
+        std::size_t from;
+        std::size_t to;
+        QString note;
+    };
+    // In order, none overlapping; they last until they are set again.
+    void SetMarks(std::vector<TMark> marks);
+    const TMark* MarkAt(std::size_t position) const;
     void setReadOnly(bool readOnly);
 
     int cursorPosition() const { return static_cast<int>(model_.Cursor()); }
@@ -148,6 +164,8 @@ private:
     TEditModel model_{boundaries_, *this};
     QString removedForScreenReaders_;
     bool readOnly_ = false;
+    QString placeholderText_;
+    std::vector<TMark> marks_;
     mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;
     mutable bool directionKnown_ = false;
 

@@ -91,8 +91,19 @@ std::size_t TTextStretch::Previous(std::size_t position, QTextLayout::CursorMode
 }
 
 void TTextStretch::Draw(QPainter* painter, QPointF origin, std::size_t selectionStart, std::size_t selectionEnd,
-                        const QPalette& palette, std::size_t cursor, int cursorWidth) const {
+                        const QPalette& palette, std::size_t cursor, int cursorWidth,
+                        const std::vector<std::pair<std::size_t, std::size_t>>& marked) const {
     QList<QTextLayout::FormatRange> selections;
+    for (const auto& [first, last] : marked) {
+        const std::size_t from = std::max(first, from_), to = std::min(last, to_);
+        if (from >= to) continue;
+        QTextLayout::FormatRange mark;
+        mark.start = LayoutPosition(from);
+        mark.length = LayoutPosition(to) - mark.start;
+        mark.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        mark.format.setUnderlineColor(Qt::red);
+        selections.append(mark);
+    }
     const std::size_t start = std::max(selectionStart, from_);
     const std::size_t end = std::min(selectionEnd, to_);
     if (start < end) {

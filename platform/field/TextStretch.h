@@ -4,6 +4,8 @@
 #include <QTextLayout>
 #include <cstddef>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 // The text as a line edit shows it and finds its words in: control characters as spaces.
 QString DisplayText(std::string_view bytes);
@@ -42,8 +44,10 @@ public:
     // Draws the stretch with its left end at `origin`'s x and its baseline from `origin`'s y as
     // QTextLayout places it, the selection [selectionStart, selectionEnd) highlighted, and the
     // cursor at `cursor` when `cursorWidth` is not 0.
+    // Marked stretches, [first, second), get a wavy underline, as a spelling error does.
     void Draw(QPainter* painter, QPointF origin, std::size_t selectionStart, std::size_t selectionEnd,
-              const QPalette& palette, std::size_t cursor, int cursorWidth) const;
+              const QPalette& palette, std::size_t cursor, int cursorWidth,
+              const std::vector<std::pair<std::size_t, std::size_t>>& marked = {}) const;
 
     // How many characters all stretches laid out so far held, for tests that a field lays out
     // only what it shows.

@@ -30,6 +30,16 @@ public:
 
     TNotifyEvent* FindEvent(std::string_view name) override;
 
+    // The field whose text is this one's bytes decoded, as the form description names it
+    // (utf8DecodedInto): while these bytes are not UTF-8, the byte where they stop being so is
+    // marked here, and that field's placeholder says so, its text staying as it is.
+    void SetDecodedInto(TEdit* field);
+
 protected:
     void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void MarkWhereUtf8Stops();
+
+    TEdit* decodedInto_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "Application.h"
 #include "CompositorDecorations.h"
 #include "Control.h"
+#include "Edit.h"
 #include "Exception.h"
 #include "Fonts.h"
 #include "Guard.h"
@@ -21,6 +22,7 @@ TForm::TForm(TComponent* Owner, const TFormDescription& description)
     description.build(this);
     NameTheCodePage();
     BindEvents(description.handlers);
+    BindDecodedFields();
     // Qt's own title bar on such a desktop centres the caption, padding and all, and offers
     // maximize and minimize whatever the form allows; maximizing a fixed-size window there is
     // a protocol error that ends the program.
@@ -47,6 +49,20 @@ void TForm::NameTheCodePage() {
         if (QString tip = child->toolTip(); tip.contains(placeholder)) child->setToolTip(tip.replace(placeholder, name));
         if (QString description = child->accessibleDescription(); description.contains(placeholder))
             child->setAccessibleDescription(description.replace(placeholder, name));
+    }
+}
+
+// A field whose bytes another field shows decoded names it in the form description, as
+// utf8DecodedInto; a name that is no field of the form is an error, not a silent gap.
+void TForm::BindDecodedFields() {
+    for (TEdit* edit : findChildren<TEdit*>()) {
+        const QVariant target = edit->property("utf8DecodedInto");
+        if (!target.isValid()) continue;
+        auto* field = findChild<TEdit*>(target.toString());
+        if (!field)
+            throw Exception(edit->objectName().toStdString() + ".utf8DecodedInto: " + objectName().toStdString() +
+                            " has no field " + target.toString().toStdString() + ".");
+        edit->SetDecodedInto(field);
     }
 }
 

@@ -98,6 +98,7 @@ protected:
 private:
     void NameTheCodePage();
     void BindEvents(const std::vector<TPublishedHandler>& handlers);
+    void BindDecodedFields();
 
     Qt::WindowFlags BorderIconFlags() const;
 

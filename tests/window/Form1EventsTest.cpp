@@ -1,4 +1,7 @@
+#include <QAccessible>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QSignalBlocker>
 #include <QSignalSpy>
 #include <algorithm>
@@ -246,6 +249,63 @@ TEST_F(Form1Test, LeavingForAnotherControlDropsTheSelection) {
         EXPECT_NE(QApplication::focusWidget(), form->Edit1) << c.name;
         EXPECT_EQ(form->Edit1->hasSelectedText(), c.keeps) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Bytes that are not UTF-8 (a terminal dropped U+0098, the C1 control inside every Cyrillic И)
+// leave Edit3 empty, as before; now Edit4 marks the byte where they stop being UTF-8, with a
+// wavy underline, a tooltip and an invalid stretch for screen readers, and Edit3's placeholder
+// says why it is empty.
+TEST_F(Form1Test, BytesThatAreNotUtf8AreMarkedWhereTheyStop) {
+    const auto redPixels = [](QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() - std::max(c.green(), c.blue()) > 60;
+            }
+        return red;
+    };
+    const char* note = "byte 3 (D0) is not followed by a continuation byte";
+    form->Edit4->SetText("\xD0\xBF\xD0" "a");
+    EXPECT_EQ(form->Edit3->Text(), "") << "the text stays empty";
+    EXPECT_EQ(form->Edit3->placeholderText().toStdString(), std::string("Not UTF-8: ") + note);
+    const TCustomEdit::TMark* mark = form->Edit4->MarkAt(2);
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(mark->from, 2u);
+    EXPECT_EQ(mark->to, 3u);
+    EXPECT_EQ(mark->note.toStdString(), note);
+    EXPECT_EQ(form->Edit4->MarkAt(1), nullptr);
+    EXPECT_GT(redPixels(form->Edit4), 0) << "a wavy underline";
+    int start = -1, end = -1;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form->Edit4)->textInterface();
+    EXPECT_EQ(text->attributes(2, &start, &end), "invalid:true;");
+    EXPECT_EQ(start, 2);
+    EXPECT_EQ(end, 3);
+    form->Edit4->setCursorPosition(3);
+    QHelpEvent help(QEvent::ToolTip, form->Edit4->CursorRect().center() - QPoint(2, 0),
+                    form->Edit4->mapToGlobal(form->Edit4->CursorRect().center()));
+    QApplication::sendEvent(form->Edit4, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), note);
+    QToolTip::hideText();
+
+    // Two continuation bytes short, at the end.
+    form->Edit4->SetText("abc\xE2");
+    EXPECT_EQ(form->Edit3->placeholderText().toStdString(), "Not UTF-8: byte 4 (E2) is not followed by two continuation bytes");
+
+    // Mended, nothing is marked and the placeholder goes.
+    form->Edit4->SetText("\xD0\xBF");
+    EXPECT_EQ(form->Edit3->Text(), "\xEF");
+    EXPECT_EQ(form->Edit3->placeholderText(), QString());
+    EXPECT_EQ(form->Edit4->MarkAt(0), nullptr);
+    EXPECT_EQ(redPixels(form->Edit4), 0);
+    // Edit1's bytes are the page's text, never UTF-8 to decode: nothing there is marked.
+    form->Edit1->SetText("\xD0");
+    EXPECT_EQ(form->Edit1->MarkAt(0), nullptr);
 }
 
 }  // namespace
