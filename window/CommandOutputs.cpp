@@ -4,12 +4,13 @@
 
 #include "Clipboard.h"
 
-TCommandOutputs::TCommandOutputs(std::initializer_list<TEdit*> fields, TClipboardToo clipboard)
-    : fields_(fields), clipboard_(clipboard), exceptionsAtStart_(std::uncaught_exceptions()) {}
+TCommandOutputs::TCommandOutputs(TEdit* field, TEdit* other, TClipboardToo clipboard)
+    : fields_{field, other}, clipboard_(clipboard), exceptionsAtStart_(std::uncaught_exceptions()) {}
 
 TCommandOutputs::~TCommandOutputs() {
     if (std::uncaught_exceptions() == exceptionsAtStart_) return;
     for (TEdit* field : fields_) {
+        if (!field) continue;
         try {
             field->SetText("");
         } catch (...) {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <initializer_list>
-#include <vector>
+#include <array>
 
 #include "Edit.h"
 
@@ -13,14 +12,16 @@ class TCommandOutputs {
 public:
     enum TClipboardToo { kFieldsOnly, kAndTheClipboard };
 
-    explicit TCommandOutputs(std::initializer_list<TEdit*> fields, TClipboardToo clipboard = kFieldsOnly);
+    // At most two fields: nothing is allocated for it on a keystroke's way.
+    TCommandOutputs(TEdit* field, TEdit* other, TClipboardToo clipboard);
+    explicit TCommandOutputs(TEdit* field) : TCommandOutputs(field, nullptr, kFieldsOnly) {}
     ~TCommandOutputs();
 
     TCommandOutputs(const TCommandOutputs&) = delete;
     TCommandOutputs& operator=(const TCommandOutputs&) = delete;
 
 private:
-    std::vector<TEdit*> fields_;
+    std::array<TEdit*, 2> fields_;
     TClipboardToo clipboard_;
     int exceptionsAtStart_;
 };

@@ -32,7 +32,7 @@ TForm1::TForm1(TComponent* Owner)
       Label3(FindControl<TLabel>("Label3")) {}
 
 void TForm1::Button1Click(TObject*) {
-    const TCommandOutputs outputs({Edit2, Edit5}, TCommandOutputs::kAndTheClipboard);
+    const TCommandOutputs outputs(Edit2, Edit5, TCommandOutputs::kAndTheClipboard);
     std::string hex;
     Edit2->SetText(CodePageToUtf8(Edit1->Text()));
     Edit2->SelectAll();
@@ -43,7 +43,7 @@ void TForm1::Button1Click(TObject*) {
 }
 
 void TForm1::Button2Click(TObject*) {
-    const TCommandOutputs outputs({Edit3});
+    const TCommandOutputs outputs(Edit3);
     Edit3->SetText(Utf8ToCodePage(Edit4->Text()));
 }
 

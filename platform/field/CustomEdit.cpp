@@ -740,20 +740,15 @@ void TCustomEdit::TextChanged(std::size_t position, std::size_t removed, std::si
 void TCustomEdit::CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) {
     const std::size_t cursor = model_.Cursor();
     if (cursor != oldCursor || model_.Anchor() != oldAnchor) Invalidate();
-    if (cursor != oldCursor) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextCursorEvent event(this, static_cast<int>(cursor));
-            QAccessible::updateAccessibility(&event);
-        }
-        emit cursorPositionChanged(static_cast<int>(oldCursor), static_cast<int>(cursor));
+    if (cursor != oldCursor && QAccessible::isActive()) {
+        QAccessibleTextCursorEvent event(this, static_cast<int>(cursor));
+        QAccessible::updateAccessibility(&event);
     }
     const bool hadSelection = oldCursor != oldAnchor;
-    if ((hadSelection || hasSelectedText()) && (cursor != oldCursor || model_.Anchor() != oldAnchor)) {
-        if (QAccessible::isActive()) {
-            QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
-            QAccessible::updateAccessibility(&event);
-        }
-        emit selectionChanged();
+    if ((hadSelection || hasSelectedText()) && (cursor != oldCursor || model_.Anchor() != oldAnchor) &&
+        QAccessible::isActive()) {
+        QAccessibleTextSelectionEvent event(this, selectionStart(), selectionEnd());
+        QAccessible::updateAccessibility(&event);
     }
     if (cursor != oldCursor) RestartBlinking();
 }

@@ -112,8 +112,6 @@ public:
 signals:
     // Every change of the text: typed, pasted, cut, undone, or written by the program.
     void textChanged();
-    void selectionChanged();
-    void cursorPositionChanged(int oldPosition, int newPosition);
 
 protected:
     bool event(QEvent* event) override;

@@ -22,8 +22,9 @@ std::size_t TLayoutBoundaries::Find(std::string_view text, std::size_t position,
     for (std::size_t reach = kFirstReach;; reach *= 4) {
         const std::size_t from = position > reach ? position - reach : 0;
         const std::size_t to = std::min(text.size(), position + reach);
-        // Only the characters' properties are needed, which the layout finds without shaping.
-        QTextLayout layout(DisplayText(text.substr(from, to - from)), font_);
+        // Only the characters' properties are needed, which the layout finds without shaping or
+        // any font of the field's.
+        QTextLayout layout(DisplayText(text.substr(from, to - from)));
         QTextOption option;
         option.setFlags(QTextOption::IncludeTrailingSpaces);
         layout.setTextOption(option);

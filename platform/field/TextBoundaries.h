@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-
 #include "EditModel.h"
 
 // Characters and words as Qt's text layout finds them, the rules a line edit steps by, found in
@@ -10,14 +8,10 @@
 // word's length, not the text's.
 class TLayoutBoundaries : public TTextBoundaries {
 public:
-    void SetFont(const QFont& font) { font_ = font; }
-
     std::size_t Next(std::string_view text, std::size_t position, TUnit unit) const override;
     std::size_t Previous(std::string_view text, std::size_t position, TUnit unit) const override;
     bool IsSpace(char byte) const override;
 
 private:
     std::size_t Find(std::string_view text, std::size_t position, TUnit unit, bool forward) const;
-
-    QFont font_;
 };
