@@ -12,10 +12,6 @@ namespace {
 // The system conversions count in int; a single-byte page can be cut anywhere.
 constexpr qsizetype kPiece = qsizetype{1} << 29;
 
-}  // namespace
-
-namespace {
-
 // A character the page lacks, as the page can write a text canonically equivalent to it: its
 // canonical decomposition, with as many of its marks as the page has a precomposed letter for
 // composed back onto its base (Vietnamese ế under windows-1258 is ê and a combining acute).
