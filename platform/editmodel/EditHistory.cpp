@@ -18,16 +18,35 @@ bool Continues(const TEditRun& last, const TEditRun& run) {
     }
 }
 
+// The marks of `run`'s text join those of `last`'s, in the order their texts join.
+void JoinMarks(TTextMarks& front, const TTextMarks& back, std::size_t frontLength) {
+    for (const TTextMark& mark : back) front.push_back({frontLength + mark.position, mark.was});
+}
+
 void Join(TEditRun& last, const TEditRun& run) {
     if (run.type == kRemove) {
+        TTextMarks marks = run.marks;
+        JoinMarks(marks, last.marks, run.text.size());
+        last.marks = std::move(marks);
         last.text.insert(0, run.text);
         last.position = run.position;
     } else {
+        JoinMarks(last.marks, run.marks, last.text.size());
         last.text += run.text;
     }
 }
 
+std::size_t MarksSize(const TTextMarks& marks) {
+    std::size_t size = marks.size() * sizeof(TTextMark);
+    for (const TTextMark& mark : marks) size += mark.was.size() * sizeof(char16_t);
+    return size;
+}
+
 }  // namespace
+
+std::size_t TEditHistory::Size(const TEditRun& run) {
+    return sizeof(TEditRun) + run.text.size() + run.moved.size() + MarksSize(run.marks) + MarksSize(run.movedMarks);
+}
 
 TEditHistory::Pending TEditHistory::Prepare(std::vector<TEditRun> runs, bool separateBefore, bool separateAfter,
                                             std::size_t cursor, std::size_t anchor) {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "TextMarks.h"
+
 // What a change did to a field, as a line edit records it: its commands, of a few kinds, kept
 // as runs of one kind each (a run of typing, of Backspace, of Delete). How an undo groups them
 // follows from their kinds alone, as in a line edit. The kinds' order is the line edit's: it
@@ -24,6 +26,9 @@ struct TEditRun {
     std::size_t position = 0;
     std::string text;
     std::string moved;
+    // The marks of `text` and `moved`, counted from `position`.
+    TTextMarks marks;
+    TTextMarks movedMarks;
     // The cursor and the selection's other end: before the change (kSetSelection, kMove, and
     // kSeparator, where a redo puts them back).
     std::size_t cursor = 0;
@@ -79,7 +84,7 @@ public:
 
 private:
     // What a run costs: its bytes and its own room, so that many small runs count too.
-    static std::size_t Size(const TEditRun& run) { return sizeof(TEditRun) + run.text.size() + run.moved.size(); }
+    static std::size_t Size(const TEditRun& run);
     void KeepWithinBudget() noexcept;
 
     std::vector<TEditRun> runs_;

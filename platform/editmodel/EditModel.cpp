@@ -10,11 +10,12 @@ void TEditModel::CheckSize(std::size_t size) const {
                         std::to_string(size) + ".");
 }
 
-void TEditModel::SetText(std::string_view bytes) {
+void TEditModel::SetText(std::string_view bytes, const TTextMarks& marks) {
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_, oldSize = text_.size();
-    const bool differs = bytes != text_;
+    const bool differs = bytes != text_ || marks != marks_;
     CheckSize(bytes.size());
     if (differs) observer_.TextWillChange(0, oldSize);
+    TTextMarks newMarks(marks);
     // Into the room the text has, when it has enough: writing a text of about the same length
     // again, as the commands do on every keystroke, allocates nothing.
     if (bytes.size() <= text_.capacity()) {
@@ -23,6 +24,7 @@ void TEditModel::SetText(std::string_view bytes) {
         std::string grown(bytes);
         text_.swap(grown);
     }
+    marks_.swap(newMarks);
     history_.Clear();
     cursor_ = anchor_ = text_.size();
     if (differs) observer_.TextChanged(0, oldSize, text_.size());
@@ -38,14 +40,18 @@ void TEditModel::Make(TChange&& change) {
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
     const bool textChanges = from != to || !change.bytes.empty();
     if (textChanges) observer_.TextWillChange(from, to);
+    static const TTextMarks kNoMarks;
+    TMarksEdit marksEdit =
+        TMarksEdit::Prepare(marks_, from, to, change.marks ? *change.marks : kNoMarks, change.bytes.size());
     std::string grown;
     if (size > text_.capacity()) {
         grown.reserve(size);
         grown.append(text_, 0, from).append(change.bytes).append(text_, to, std::string::npos);
     }
-    // Nothing past this point allocates: the history's room was made by Prepare, and the text
-    // either fits its own room or has its new one ready.
+    // Nothing past this point allocates: the history's and the marks' room was made by their
+    // Prepare, and the text either fits its own room or has its new one ready.
     history_.Commit(std::move(pending));
+    marksEdit.Commit(marks_);
     if (size > text_.capacity())
         text_.swap(grown);
     else
@@ -59,26 +65,27 @@ void TEditModel::Make(TChange&& change) {
 void TEditModel::TakeSelection(TChange& change, std::size_t cursor, std::size_t anchor) const {
     const std::size_t start = std::min(cursor, anchor), end = std::max(cursor, anchor);
     change.separateBefore = true;
-    change.runs.push_back({kSetSelection, start, {}, {}, cursor, anchor});
+    change.runs.push_back({kSetSelection, start, {}, {}, {}, {}, cursor, anchor});
     change.runs.push_back({cursor == start ? kDeleteSelection : kRemoveSelection, start,
-                           text_.substr(start, end - start), {}, 0, 0});
+                           text_.substr(start, end - start), {}, MarksWithin(marks_, start, end), {}, 0, 0});
     change.from = start;
     change.to = end;
     change.cursor = change.anchor = start;
 }
 
-void TEditModel::Insert(std::string_view bytes) { Put(bytes, false); }
+void TEditModel::Insert(std::string_view bytes, const TTextMarks& marks) { Put(bytes, marks, false); }
 
 // A paste is a step of its own: what comes before and after it joins it in no undo.
-void TEditModel::Paste(std::string_view bytes) { Put(bytes, true); }
+void TEditModel::Paste(std::string_view bytes, const TTextMarks& marks) { Put(bytes, marks, true); }
 
-void TEditModel::Put(std::string_view bytes, bool stepOfItsOwn) {
+void TEditModel::Put(std::string_view bytes, const TTextMarks& marks, bool stepOfItsOwn) {
     if (!HasSelection() && bytes.empty()) return;
     TChange change;
     change.from = change.to = cursor_;
     if (HasSelection()) TakeSelection(change, cursor_, anchor_);
-    if (!bytes.empty()) change.runs.push_back({kInsert, change.from, std::string(bytes), {}, 0, 0});
+    if (!bytes.empty()) change.runs.push_back({kInsert, change.from, std::string(bytes), {}, marks, {}, 0, 0});
     change.bytes = bytes;
+    change.marks = &marks;
     change.cursor = change.anchor = change.from + bytes.size();
     if (stepOfItsOwn) change.separateBefore = change.separateAfter = true;
     Make(std::move(change));
@@ -90,7 +97,7 @@ void TEditModel::Backspace() {
     TChange change;
     change.from = cursor_ - 1;
     change.to = cursor_;
-    change.runs.push_back({kRemove, change.from, text_.substr(change.from, 1), {}, 0, 0});
+    change.runs.push_back({kRemove, change.from, text_.substr(change.from, 1), {}, MarksWithin(marks_, change.from, change.to), {}, 0, 0});
     change.cursor = change.anchor = change.from;
     Make(std::move(change));
 }
@@ -102,7 +109,8 @@ void TEditModel::Delete() {
     TChange change;
     change.from = cursor_;
     change.to = NextCharacter(cursor_);
-    change.runs.push_back({kDelete, change.from, text_.substr(change.from, change.to - change.from), {}, 0, 0});
+    change.runs.push_back({kDelete, change.from, text_.substr(change.from, change.to - change.from), {},
+                           MarksWithin(marks_, change.from, change.to), {}, 0, 0});
     change.cursor = change.anchor = cursor_;
     Make(std::move(change));
 }
@@ -151,12 +159,19 @@ void TEditModel::MoveText(std::size_t from, std::size_t to, std::size_t position
         rearranged.append(moved).append(passed);
     else
         rearranged.append(passed).append(moved);
+    // The marks go with their bytes.
+    const TTextMarks movedMarks = MarksWithin(marks_, from, to);
+    TTextMarks rearrangedMarks = MarksWithin(marks_, position < from ? position : to, position < from ? from : position);
+    EditMarks(rearrangedMarks, position < from ? 0 : passed.size(), position < from ? 0 : passed.size(), movedMarks,
+              moved.size());
     const std::size_t start = position < from ? position : position - (to - from);
     TChange change;
     change.from = low;
     change.to = high;
-    change.runs.push_back({kMove, low, text_.substr(low, high - low), rearranged, cursor_, anchor_, start + (to - from), start});
+    change.runs.push_back({kMove, low, text_.substr(low, high - low), rearranged, MarksWithin(marks_, low, high),
+                           rearrangedMarks, cursor_, anchor_, start + (to - from), start});
     change.bytes = rearranged;
+    change.marks = &rearrangedMarks;
     change.anchor = start;
     change.cursor = start + (to - from);
     change.separateBefore = change.separateAfter = true;
@@ -198,19 +213,25 @@ void TEditModel::Redo() {
 namespace {
 
 // What a run does to the text, forward (redo) or back (undo): at `position`, `removed` bytes
-// give way to `inserted` of `bytes`.
+// give way to `inserted` of `bytes`, which carry `marks`.
 struct TEffect {
     std::size_t position, removed;
     std::string_view bytes;
+    const TTextMarks* marks;
 };
 
 TEffect EffectOf(const TEditRun& run, bool undo) {
+    static const TTextMarks kNoMarks;
     switch (run.type) {
     case kSeparator:
-    case kSetSelection: return {0, 0, {}};
-    case kInsert: return undo ? TEffect{run.position, run.text.size(), {}} : TEffect{run.position, 0, run.text};
-    case kMove: return undo ? TEffect{run.position, run.moved.size(), run.text} : TEffect{run.position, run.text.size(), run.moved};
-    default: return undo ? TEffect{run.position, 0, run.text} : TEffect{run.position, run.text.size(), {}};
+    case kSetSelection: return {0, 0, {}, &kNoMarks};
+    case kInsert:
+        return undo ? TEffect{run.position, run.text.size(), {}, &kNoMarks} : TEffect{run.position, 0, run.text, &run.marks};
+    case kMove:
+        return undo ? TEffect{run.position, run.moved.size(), run.text, &run.marks}
+                    : TEffect{run.position, run.text.size(), run.moved, &run.movedMarks};
+    default:
+        return undo ? TEffect{run.position, 0, run.text, &run.marks} : TEffect{run.position, run.text.size(), {}, &kNoMarks};
     }
 }
 
@@ -232,6 +253,12 @@ void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
     const std::size_t oldSize = text_.size(), oldCursor = cursor_, oldAnchor = anchor_;
     const bool textChanges = low < oldSize || size != oldSize;
     if (textChanges) observer_.TextWillChange(low, oldSize - tail);
+    // The marks as they will be, made aside; then the text's room.
+    TTextMarks marks = marks_;
+    for (std::size_t k = 0; k < last - first; ++k) {
+        const TEffect effect = EffectOf(history_.Run(undo ? last - 1 - k : first + k), undo);
+        EditMarks(marks, effect.position, effect.position + effect.removed, *effect.marks, effect.bytes.size());
+    }
     text_.reserve(most);
     // Nothing past this point allocates: the room is there, and each run changes the text in it.
     std::size_t cursor = cursor_, anchor = cursor_;
@@ -259,6 +286,7 @@ void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
         history_.Undone(first);
     else
         history_.Redone(last);
+    marks_.swap(marks);
     cursor_ = std::min(cursor, text_.size());
     anchor_ = std::min(anchor, text_.size());
     if (textChanges) observer_.TextChanged(low, oldSize - tail - low, text_.size() - tail - low);

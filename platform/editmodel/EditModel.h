@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "EditHistory.h"
+#include "TextMarks.h"
 
 // Where the characters and words of a text begin and end, as the script's rules put them. The
 // model asks; the view, which knows those rules, answers. Each answer is a position of the text,
@@ -34,8 +35,9 @@ public:
 };
 
 // The text of a single-line field, as bytes of the active page, with its cursor, the selection's
-// other end (the anchor) and the undo history, and the edits a user makes, as a line edit makes
-// them: the same text, cursor and selection after the same edits, and the same steps to undo.
+// other end (the anchor), the marks of what the page could not hold, and the undo history, and
+// the edits a user makes, as a line edit makes them: the same text, cursor and selection after
+// the same edits, and the same steps to undo. Marks go where their bytes go, in edits and undo.
 // Every change is all or nothing: should memory run out part way, the text, cursor, selection
 // and history are as they were.
 class TEditModel {
@@ -55,15 +57,16 @@ public:
     std::size_t SelectionStart() const { return std::min(cursor_, anchor_); }
     std::size_t SelectionEnd() const { return std::max(cursor_, anchor_); }
     std::string SelectedText() const { return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
+    const TTextMarks& Marks() const { return marks_; }
 
-    // The whole text anew: the cursor at its end, no selection and no history.
-    void SetText(std::string_view bytes);
+    // The whole text anew, with its marks: the cursor at its end, no selection and no history.
+    void SetText(std::string_view bytes, const TTextMarks& marks = {});
 
     // The selection, if any, gives way to `bytes` at the cursor: typing, an input method's
-    // text, a drop.
-    void Insert(std::string_view bytes);
+    // text, a drop. `marks` are those of `bytes`, counted from their start.
+    void Insert(std::string_view bytes, const TTextMarks& marks = {});
     // The same, as a step of its own.
-    void Paste(std::string_view bytes);
+    void Paste(std::string_view bytes, const TTextMarks& marks = {});
     // Backspace and Delete: the selection, or the character before or after the cursor.
     void Backspace();
     void Delete();
@@ -104,11 +107,12 @@ public:
     const TEditHistory& History() const { return history_; }
 
 private:
-    // One change: the text in [from, to) gives way to `bytes`, the cursor and anchor go where
-    // they are given, and the history records `runs`.
+    // One change: the text in [from, to) gives way to `bytes`, which carry `marks`, the cursor
+    // and anchor go where they are given, and the history records `runs`.
     struct TChange {
         std::size_t from = 0, to = 0;
         std::string_view bytes;
+        const TTextMarks* marks = nullptr;
         std::size_t cursor = 0, anchor = 0;
         std::vector<TEditRun> runs;
         bool separateBefore = false, separateAfter = false;
@@ -116,7 +120,7 @@ private:
     // The runs that taking the selection records, as a line edit records them.
     void TakeSelection(TChange& change, std::size_t cursor, std::size_t anchor) const;
     void Make(TChange&& change);
-    void Put(std::string_view bytes, bool stepOfItsOwn);
+    void Put(std::string_view bytes, const TTextMarks& marks, bool stepOfItsOwn);
     void DeleteByWord(std::size_t cursor);
     void CheckSize(std::size_t size) const;
     // Undo's and redo's runs applied together: first measured, so that all the room they need
@@ -129,5 +133,6 @@ private:
     std::string text_;
     std::size_t cursor_ = 0;
     std::size_t anchor_ = 0;
+    TTextMarks marks_;
     TEditHistory history_;
 };

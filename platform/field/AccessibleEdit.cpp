@@ -204,7 +204,7 @@ QString TAccessibleEdit::attributes(int offset, int* startOffset, int* endOffset
         // text, as a screen reader hears a misspelt word.
         *startOffset = *endOffset = offset;
         if (offset < 0) return {};
-        if (const TCustomEdit::TMark* mark = Edit()->MarkAt(static_cast<std::size_t>(offset))) {
+        if (const auto mark = Edit()->MarkAt(static_cast<std::size_t>(offset))) {
             *startOffset = static_cast<int>(mark->from);
             *endOffset = static_cast<int>(mark->to);
             return QStringLiteral("invalid:true;");
@@ -304,7 +304,8 @@ void TAccessibleEdit::insertText(int offset, const QString& text) {
         TCustomEdit* edit = Edit();
         if (edit->isReadOnly() || offset < 0 || static_cast<std::size_t>(offset) > edit->Bytes().size()) return;
         edit->setCursorPosition(offset);
-        edit->InsertBytes(ToAnsi(text));
+        const TAnsiText ansi = ToAnsiText(text);
+        edit->InsertBytes(ansi.bytes, ansi.lacked);
     });
 }
 
@@ -317,7 +318,8 @@ void TAccessibleEdit::replaceText(int startOffset, int endOffset, const QString&
         const auto start = static_cast<int>(startOffset);
         const auto end = static_cast<int>(Position(endOffset, size));
         edit->setSelection(start, end - start);
-        edit->InsertBytes(ToAnsi(text));
+        const TAnsiText ansi = ToAnsiText(text);
+        edit->InsertBytes(ansi.bytes, ansi.lacked);
     });
 }
 

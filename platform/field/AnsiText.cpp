@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include <QCoreApplication>
+
 #include "AnsiCodePage.h"
 #include "WideCharConversion.h"
 
@@ -65,8 +67,10 @@ const std::string& InPageAsEquivalentOnce(char16_t unit) {
 
 }  // namespace
 
-std::string ToAnsi(const QString& text) {
-    std::string bytes(static_cast<std::size_t>(text.size()), '\0');
+TAnsiText ToAnsiText(const QString& text) {
+    TAnsiText result;
+    std::string& bytes = result.bytes;
+    bytes.assign(static_cast<std::size_t>(text.size()), '\0');
     const auto* units = reinterpret_cast<const char16_t*>(text.constData());
     bool lacked = false;
     for (qsizetype done = 0; done < text.size();) {
@@ -76,19 +80,43 @@ std::string ToAnsi(const QString& text) {
         lacked = lacked || pieceLacked;
         done += count;
     }
-    if (!lacked) return bytes;
-    // Where the page lacks a character, a canonical equivalent it can write, where it has one.
+    if (!lacked) return result;
+    // Where the page lacks a character, a canonical equivalent it can write, where it has one;
+    // else its default character, marked.
     std::string equivalent;
     equivalent.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const std::string* written = nullptr;
-        if (bytes[i] == '?' && units[i] != u'?') written = &InPageAsEquivalentOnce(units[i]);
-        if (written && !written->empty())
+        const bool replaced = bytes[i] == '?' && units[i] != u'?';
+        const std::string* written = replaced ? &InPageAsEquivalentOnce(units[i]) : nullptr;
+        if (written && !written->empty()) {
             equivalent += *written;
-        else
-            equivalent += bytes[i];
+            continue;
+        }
+        if (replaced) {
+            if (result.lacked.empty() || result.lacked.back().End() != equivalent.size())
+                result.lacked.push_back({equivalent.size(), {}});
+            result.lacked.back().was += units[i];
+        }
+        equivalent += bytes[i];
     }
-    return equivalent;
+    bytes.swap(equivalent);
+    return result;
+}
+
+std::string ToAnsi(const QString& text) { return ToAnsiText(text).bytes; }
+
+QString LackedNote(const TTextMark& mark, std::size_t position) {
+    // The character whose unit stands at `position`: both halves of a surrogate pair.
+    std::size_t at = std::min(position - mark.position, mark.was.size() - 1), length = 1;
+    const auto unit = [&](std::size_t i) { return QChar(mark.was[i]); };
+    if (unit(at).isLowSurrogate() && at > 0 && unit(at - 1).isHighSurrogate()) --at;
+    if (unit(at).isHighSurrogate() && at + 1 < mark.was.size() && unit(at + 1).isLowSurrogate()) length = 2;
+    const QString character = QString::fromUtf16(mark.was.data() + at, static_cast<qsizetype>(length));
+    const char32_t codePoint = length == 2 ? QChar::surrogateToUcs4(unit(at), unit(at + 1)) : mark.was[at];
+    const QString number = QString::number(codePoint, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    //: %1 is a character, %2 its code point in hex, %3 a code page such as windows-1251
+    return QCoreApplication::translate("TCustomEdit", "Was \u201C%1\u201D (U+%2), which %3 lacks")
+        .arg(character, number, ActiveCodePageName());
 }
 
 QString FromAnsi(std::string_view bytes) {

@@ -71,14 +71,14 @@ void PutTextOnClipboard(std::string ansiBytes, QClipboard::Mode mode) {
     QGuiApplication::clipboard()->setMimeData(NewTextMimeData(std::move(ansiBytes)), mode);
 }
 
-std::optional<std::string> AnsiBytesOf(const QMimeData* data) {
+std::optional<TAnsiText> AnsiTextOf(const QMimeData* data) {
     if (!data) return std::nullopt;
     // Some programs offer their text under its charset's name alone.
-    if (data->hasText() || data->hasFormat(kUtf8Text)) return ToAnsi(data->text());
+    if (data->hasText() || data->hasFormat(kUtf8Text)) return ToAnsiText(data->text());
     const QString format = AnsiClipboardFormat();
     if (data->hasFormat(format)) {
         const QByteArray bytes = data->data(format);
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return TAnsiText{std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())), {}};
     }
     return std::nullopt;
 }

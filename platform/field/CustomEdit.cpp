@@ -62,16 +62,19 @@ TCustomEdit::~TCustomEdit() = default;
 
 // ---- The text
 
-void TCustomEdit::SetBytes(std::string_view bytes) {
+void TCustomEdit::SetBytes(std::string_view bytes, const TTextMarks& lacked) {
     viewAnchor_ = 0;
     viewAnchorX_ = 0;
     hscroll_ = 0;
-    model_.SetText(bytes);
+    model_.SetText(bytes, lacked);
 }
 
 QString TCustomEdit::text() const { return FromAnsi(model_.Text()); }
 
-void TCustomEdit::setText(const QString& text) { SetBytes(ToAnsi(text)); }
+void TCustomEdit::setText(const QString& text) {
+    const TAnsiText ansi = ToAnsiText(text);
+    SetBytes(ansi.bytes, ansi.lacked);
+}
 
 void TCustomEdit::setReadOnly(bool readOnly) {
     if (readOnly_ == readOnly) return;
@@ -84,9 +87,12 @@ void TCustomEdit::setReadOnly(bool readOnly) {
     Invalidate();
 }
 
-void TCustomEdit::insert(const QString& text) { InsertBytes(ToAnsi(text)); }
+void TCustomEdit::insert(const QString& text) {
+    const TAnsiText ansi = ToAnsiText(text);
+    InsertBytes(ansi.bytes, ansi.lacked);
+}
 
-void TCustomEdit::InsertBytes(const std::string& bytes) { model_.Insert(bytes); }
+void TCustomEdit::InsertBytes(const std::string& bytes, const TTextMarks& lacked) { model_.Insert(bytes, lacked); }
 
 void TCustomEdit::backspace() { model_.Backspace(); }
 void TCustomEdit::del() { model_.Delete(); }
@@ -155,8 +161,8 @@ void TCustomEdit::cut() {
 }
 
 void TCustomEdit::paste() {
-    if (const auto bytes = AnsiBytesOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
-        model_.Paste(*bytes);
+    if (const auto pasted = AnsiTextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
+        model_.Paste(pasted->bytes, pasted->lacked);
 }
 
 // ---- Keys
@@ -279,7 +285,10 @@ void TCustomEdit::ProcessKey(QKeyEvent* event) {
         if (IsTypedText(event)) {
             const QString typed = event->text();
             handled = true;
-            if (editable) model_.Insert(ToAnsi(typed));
+            if (editable) {
+                const TAnsiText ansi = ToAnsiText(typed);
+                model_.Insert(ansi.bytes, ansi.lacked);
+            }
         }
     }
     if (!handled) {
@@ -305,7 +314,7 @@ bool TCustomEdit::event(QEvent* event) {
             // Over a marked stretch, what is wrong there; elsewhere the field's own tooltip.
             auto* help = static_cast<QHelpEvent*>(event);
             const auto position = static_cast<std::size_t>(PositionAt(help->pos()));
-            const TMark* mark = MarkAt(position);
+            std::optional<TMark> mark = MarkAt(position);
             if (!mark && position > 0) mark = MarkAt(position - 1);
             if (mark) {
                 QToolTip::showText(help->globalPos(), mark->note, this);
@@ -347,7 +356,8 @@ void TCustomEdit::inputMethodEvent(QInputMethodEvent* event) {
                 to = std::min(model_.Size(), from + static_cast<std::size_t>(std::max(event->replacementLength(), 0)));
             }
             if (from != model_.SelectionStart() || to != model_.SelectionEnd()) model_.Select(to, from);
-            model_.Insert(ToAnsi(event->commitString()));
+            const TAnsiText ansi = ToAnsiText(event->commitString());
+            model_.Insert(ansi.bytes, ansi.lacked);
         }
         preedit_ = {};
         preedit_.position = model_.Cursor();
@@ -565,6 +575,9 @@ void TCustomEdit::paintEvent(QPaintEvent*) {
         }
         std::vector<std::pair<std::size_t, std::size_t>> marked;
         for (const TMark& mark : marks_) marked.emplace_back(mark.from, mark.to);
+        const TTextMarks& lacked = model_.Marks();
+        for (auto mark = FirstMarkEndingAfter(lacked, view.From()); mark != lacked.end() && mark->position < view.To(); ++mark)
+            marked.emplace_back(mark->position, mark->End());
         view.Draw(&painter, topLeft, model_.SelectionStart(), model_.SelectionEnd(), palette(),
                   dropPosition_.value_or(model_.Cursor()), cursorWidth, marked);
     });
@@ -584,10 +597,12 @@ void TCustomEdit::SetMarks(std::vector<TMark> marks) {
     update();
 }
 
-const TCustomEdit::TMark* TCustomEdit::MarkAt(std::size_t position) const {
+std::optional<TCustomEdit::TMark> TCustomEdit::MarkAt(std::size_t position) const {
     for (const TMark& mark : marks_)
-        if (position >= mark.from && position < mark.to) return &mark;
-    return nullptr;
+        if (position >= mark.from && position < mark.to) return mark;
+    if (const TTextMark* lacked = MarkOver(model_.Marks(), position))
+        return TMark{lacked->position, lacked->End(), LackedNote(*lacked, position)};
+    return std::nullopt;
 }
 
 // ---- Cursor blinking
@@ -762,9 +777,9 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             // X11's primary selection goes in where the middle button is pressed.
             QClipboard* clipboard = QGuiApplication::clipboard();
             if (!readOnly_ && clipboard->supportsSelection()) {
-                if (const auto bytes = AnsiBytesOf(clipboard->mimeData(QClipboard::Selection))) {
+                if (const auto pasted = AnsiTextOf(clipboard->mimeData(QClipboard::Selection))) {
                     MoveCursor(static_cast<std::size_t>(PositionAt(point)), false);
-                    model_.Paste(*bytes);
+                    model_.Paste(pasted->bytes, pasted->lacked);
                 }
             }
             event->accept();
@@ -878,8 +893,8 @@ void TCustomEdit::dragLeaveEvent(QDragLeaveEvent*) {
 void TCustomEdit::dropEvent(QDropEvent* event) {
     Guarded([&] {
         dropPosition_.reset();
-        const auto bytes = AnsiBytesOf(event->mimeData());
-        if (readOnly_ || !bytes) {
+        const auto dropped = AnsiTextOf(event->mimeData());
+        if (readOnly_ || !dropped) {
             event->ignore();
             return;
         }
@@ -896,8 +911,8 @@ void TCustomEdit::dropEvent(QDropEvent* event) {
             model_.MoveText(start, end, position);
         } else {
             MoveCursor(position, false);
-            model_.Paste(*bytes);
-            model_.Select(position, position + bytes->size());
+            model_.Paste(dropped->bytes, dropped->lacked);
+            model_.Select(position, position + dropped->bytes.size());
         }
         event->acceptProposedAction();
     });

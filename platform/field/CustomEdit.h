@@ -38,7 +38,7 @@ public:
     const std::string& Bytes() const { return model_.Text(); }
     // Replaces the whole text, as setText does: the cursor goes to the end, the selection and
     // the undo history are dropped. Signals a change only when the text differs.
-    void SetBytes(std::string_view bytes);
+    void SetBytes(std::string_view bytes, const TTextMarks& lacked = {});
 
     QString text() const;
     void setText(const QString& text);
@@ -48,7 +48,8 @@ public:
     void setPlaceholderText(const QString& text);
 
     // A stretch of the text drawn with a wavy underline, as a spelling error is, whose tooltip
-    // says what is wrong there and which screen readers hear as invalid.
+    // says what is wrong there and which screen readers hear as invalid: those set here, and
+    // the characters the page lacked, which the field marks itself as they come in.
     struct TMark {
         std::size_t from;
         std::size_t to;
@@ -56,7 +57,8 @@ public:
     };
     // In order, none overlapping; they last until they are set again.
     void SetMarks(std::vector<TMark> marks);
-    const TMark* MarkAt(std::size_t position) const;
+    // The mark over the byte at `position`, with what its note says of that byte.
+    std::optional<TMark> MarkAt(std::size_t position) const;
     void setReadOnly(bool readOnly);
 
     int cursorPosition() const { return static_cast<int>(model_.Cursor()); }
@@ -83,7 +85,7 @@ public:
     // program's and change a read-only field too; the user's keys, menu, drops and input
     // methods do not.
     void insert(const QString& text);
-    void InsertBytes(const std::string& bytes);
+    void InsertBytes(const std::string& bytes, const TTextMarks& lacked = {});
     void backspace();
     void del();
     void clear();

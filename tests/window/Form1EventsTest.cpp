@@ -259,39 +259,48 @@ namespace {
 // leave Edit3 empty, as before; now Edit4 marks the byte where they stop being UTF-8, with a
 // wavy underline, a tooltip and an invalid stretch for screen readers, and Edit3's placeholder
 // says why it is empty.
+// The pixels of a wavy underline.
+int RedPixels(QWidget* widget) {
+    const QImage image = widget->grab().toImage();
+    int red = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            red += c.red() - std::max(c.green(), c.blue()) > 60;
+        }
+    return red;
+}
+
+// The tooltip the field shows just left of where the cursor stands at `position`.
+std::string ToolTipBefore(TEdit* field, int position) {
+    field->setCursorPosition(position);
+    const QPoint point = field->CursorRect().center() - QPoint(2, 0);
+    QHelpEvent help(QEvent::ToolTip, point, field->mapToGlobal(point));
+    QApplication::sendEvent(field, &help);
+    const std::string text = QToolTip::text().toStdString();
+    QToolTip::hideText();
+    return text;
+}
+
 TEST_F(Form1Test, BytesThatAreNotUtf8AreMarkedWhereTheyStop) {
-    const auto redPixels = [](QWidget* widget) {
-        const QImage image = widget->grab().toImage();
-        int red = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                red += c.red() - std::max(c.green(), c.blue()) > 60;
-            }
-        return red;
-    };
+    const auto redPixels = RedPixels;
     const char* note = "byte 3 (D0) is not followed by a continuation byte";
     form->Edit4->SetText("\xD0\xBF\xD0" "a");
     EXPECT_EQ(form->Edit3->Text(), "") << "the text stays empty";
     EXPECT_EQ(form->Edit3->placeholderText().toStdString(), std::string("Not UTF-8: ") + note);
-    const TCustomEdit::TMark* mark = form->Edit4->MarkAt(2);
-    ASSERT_NE(mark, nullptr);
+    const auto mark = form->Edit4->MarkAt(2);
+    ASSERT_TRUE(mark);
     EXPECT_EQ(mark->from, 2u);
     EXPECT_EQ(mark->to, 3u);
     EXPECT_EQ(mark->note.toStdString(), note);
-    EXPECT_EQ(form->Edit4->MarkAt(1), nullptr);
+    EXPECT_FALSE(form->Edit4->MarkAt(1));
     EXPECT_GT(redPixels(form->Edit4), 0) << "a wavy underline";
     int start = -1, end = -1;
     QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form->Edit4)->textInterface();
     EXPECT_EQ(text->attributes(2, &start, &end), "invalid:true;");
     EXPECT_EQ(start, 2);
     EXPECT_EQ(end, 3);
-    form->Edit4->setCursorPosition(3);
-    QHelpEvent help(QEvent::ToolTip, form->Edit4->CursorRect().center() - QPoint(2, 0),
-                    form->Edit4->mapToGlobal(form->Edit4->CursorRect().center()));
-    QApplication::sendEvent(form->Edit4, &help);
-    EXPECT_EQ(QToolTip::text().toStdString(), note);
-    QToolTip::hideText();
+    EXPECT_EQ(ToolTipBefore(form->Edit4, 3), note);
 
     // Two continuation bytes short, at the end.
     form->Edit4->SetText("abc\xE2");
@@ -301,11 +310,57 @@ TEST_F(Form1Test, BytesThatAreNotUtf8AreMarkedWhereTheyStop) {
     form->Edit4->SetText("\xD0\xBF");
     EXPECT_EQ(form->Edit3->Text(), "\xEF");
     EXPECT_EQ(form->Edit3->placeholderText(), QString());
-    EXPECT_EQ(form->Edit4->MarkAt(0), nullptr);
+    EXPECT_FALSE(form->Edit4->MarkAt(0));
     EXPECT_EQ(redPixels(form->Edit4), 0);
     // Edit1's bytes are the page's text, never UTF-8 to decode: nothing there is marked.
     form->Edit1->SetText("\xD0");
-    EXPECT_EQ(form->Edit1->MarkAt(0), nullptr);
+    EXPECT_FALSE(form->Edit1->MarkAt(0));
+}
+
+// Under windows-1251, what the page lacks comes in as ?, and the field says so where it stands:
+// a wavy underline, a tooltip of what it was, an invalid stretch for screen readers. A ? typed
+// is a ?, and the marks go with their bytes through edits and undo.
+TEST_F(Form1Test, CharactersThePageLacksAreMarked) {
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("café 😀 Ω"));
+    QTest::keyClick(form->Edit1, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(form->Edit1->Text(), "caf? ?? ?");
+    EXPECT_EQ(form->Edit5->Text(), "6361663F203F3F203F") << "the bytes are the page's, as before";
+    const struct {
+        std::size_t byte;
+        const char* note;
+    } marked[] = {
+        {3, "Was “é” (U+00E9), which windows-1251 lacks"},
+        {5, "Was “😀” (U+1F600), which windows-1251 lacks"},
+        {6, "Was “😀” (U+1F600), which windows-1251 lacks"},
+        {8, "Was “Ω” (U+03A9), which windows-1251 lacks"},
+    };
+    for (const auto& m : marked) {
+        const auto mark = form->Edit1->MarkAt(m.byte);
+        ASSERT_TRUE(mark) << m.byte;
+        EXPECT_EQ(mark->note.toStdString(), m.note);
+    }
+    for (std::size_t unmarked : {0, 2, 4, 7}) EXPECT_FALSE(form->Edit1->MarkAt(unmarked)) << unmarked;
+    EXPECT_EQ(ToolTipBefore(form->Edit1, 4), marked[0].note);
+    EXPECT_GT(RedPixels(form->Edit1), 0);
+    int start = -1, end = -1;
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(form->Edit1)->textInterface();
+    EXPECT_EQ(text->attributes(6, &start, &end), "invalid:true;");
+    EXPECT_EQ(start, 5);
+    EXPECT_EQ(end, 7);
+    EXPECT_EQ(text->attributes(4, &start, &end), "");
+
+    QTest::keyClick(form->Edit1, Qt::Key_End);
+    TypeText(form->Edit1, QStringLiteral("?"));
+    EXPECT_FALSE(form->Edit1->MarkAt(9)) << "a typed ? is not marked";
+    QTest::keyClick(form->Edit1, Qt::Key_Home);
+    QTest::keyClick(form->Edit1, Qt::Key_Delete);
+    EXPECT_TRUE(form->Edit1->MarkAt(2)) << "the marks move with the text";
+    EXPECT_FALSE(form->Edit1->MarkAt(3));
+    QTest::keyClick(form->Edit1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(form->Edit1->MarkAt(3)) << "and come back with the undo";
+    form->Edit1->SetText("caf?");
+    EXPECT_FALSE(form->Edit1->MarkAt(3)) << "bytes set as they are carry no marks";
+    EXPECT_EQ(RedPixels(form->Edit1), 0);
 }
 
 }  // namespace
