@@ -202,6 +202,18 @@ void TEditModel::SelectWordAt(std::size_t position) {
     MoveCursor(end, true);
 }
 
+void TEditModel::SelectWordsTo(std::size_t wordStart, std::size_t wordEnd, std::size_t position) {
+    std::size_t anchor = wordStart, cursor = wordEnd;
+    if (position >= wordEnd) {
+        cursor = std::max(WordAt(position).second, wordEnd);
+    } else if (position < wordStart) {
+        anchor = wordEnd;
+        cursor = WordAt(position).first;
+    }
+    if (anchor != anchor_ || cursor != cursor_) history_.Separate();
+    Select(anchor, cursor);
+}
+
 void TEditModel::Undo() {
     if (history_.CanUndo()) Replay(history_.UndoFrom(), history_.Done(), true);
 }

@@ -89,6 +89,9 @@ public:
     void SelectAll();
     // The word a double click at `position` selects.
     void SelectWordAt(std::size_t position);
+    // A drag after a double click: whole words, from the word [wordStart, wordEnd) it began on
+    // to the word at `position`, the first word staying selected whichever way it goes.
+    void SelectWordsTo(std::size_t wordStart, std::size_t wordEnd, std::size_t position);
 
     bool CanUndo() const { return history_.CanUndo(); }
     bool CanRedo() const { return history_.CanRedo(); }

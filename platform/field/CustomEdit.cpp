@@ -514,12 +514,15 @@ const TTextStretch& TCustomEdit::View() const {
         const std::size_t ahead = std::max(reach, cursor > viewAnchor_ ? cursor - viewAnchor_ + 16 : 0);
         const std::size_t from = viewAnchor_ > back ? viewAnchor_ - back : 0;
         view_.emplace(text, from, std::min(size, viewAnchor_ + ahead), font(), direction, preedit);
-        viewOrigin_ = line.x() + viewAnchorX_ - view_->X(viewAnchor_);
+        // The text starts on a whole pixel, as a line edit's does, so that it is drawn and hit
+        // where the line edit draws and hits it.
+        const auto originFor = [&] { return std::round(line.x() + viewAnchorX_ - view_->X(viewAnchor_)); };
+        viewOrigin_ = originFor();
         // The cursor stays on the line, at the edge it left by.
         const qreal cursorX = viewOrigin_ + view_->X(cursor) - line.x();
         if (cursorX < 0 || cursorX > width - 1) {
             reanchor(cursorX < 0 ? 0 : width - 1);
-            viewOrigin_ = line.x() + viewAnchorX_ - view_->X(viewAnchor_);
+            viewOrigin_ = originFor();
         }
         // Which end of the text each end of the stretch is, in the line's direction.
         const bool leftIsStart = direction == Qt::LeftToRight;
@@ -528,7 +531,7 @@ const TTextStretch& TCustomEdit::View() const {
         // No empty room at an end of the line while text lies beyond the other.
         if (leftEndIsText && viewOrigin_ > line.x()) viewOrigin_ = line.x();
         if (rightEndIsText && viewOrigin_ + view_->Width() + 1 < line.x() + width)
-            viewOrigin_ = line.x() + width - view_->Width() - 1;
+            viewOrigin_ = std::round(line.x() + width - view_->Width() - 1);
         viewAnchorX_ = viewOrigin_ + view_->X(viewAnchor_) - line.x();
         const bool leftCovered = leftEndIsText || viewOrigin_ <= line.x();
         const bool rightCovered = rightEndIsText || viewOrigin_ + view_->Width() >= line.x() + width;
@@ -548,7 +551,25 @@ QRect TCustomEdit::CursorRect() const {
 
 int TCustomEdit::PositionAt(QPoint point) const {
     const TTextStretch& view = View();
-    return static_cast<int>(view.PositionAt(point.x() - viewOrigin_));
+    const qreal x = point.x() - viewOrigin_;
+    // Past an end of the stretch in view, where more text lies, the text that far on: as a line
+    // edit finds it in its whole line, so that a drag past the edge goes as fast.
+    const std::size_t size = model_.Size();
+    const Qt::LayoutDirection direction = TextDirection();
+    const bool leftIsStart = direction == Qt::LeftToRight;
+    const bool moreLeft = leftIsStart ? view.From() > 0 : view.To() < size;
+    const bool moreRight = leftIsStart ? view.To() < size : view.From() > 0;
+    if (!((x < 0 && moreLeft) || (x > view.Width() && moreRight))) return static_cast<int>(view.PositionAt(x));
+    const qreal distance = x < 0 ? -x : x - view.Width();
+    const int average = std::max(1, fontMetrics().averageCharWidth());
+    const std::size_t reach = std::min(kLongestStretch, static_cast<std::size_t>(distance / average) * 2 + 16);
+    const bool towardStart = (x < 0) == leftIsStart;
+    const std::size_t from = towardStart ? view.From() - std::min(view.From(), reach) : view.From();
+    const std::size_t to = towardStart ? view.To() : std::min(size, view.To() + reach);
+    const TTextStretch wider(model_.Text(), from, to, font(), direction, preedit_.text.isEmpty() ? nullptr : &preedit_);
+    // Both stretches hold the view's first position, at the same place on the screen.
+    const qreal origin = viewOrigin_ + view.X(view.From()) - wider.X(view.From());
+    return static_cast<int>(wider.PositionAt(point.x() - origin));
 }
 
 void TCustomEdit::paintEvent(QPaintEvent*) {
@@ -790,6 +811,7 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             return;
         }
         pressPoint_ = point;
+        wordsFrom_.reset();
         const std::size_t position = static_cast<std::size_t>(PositionAt(point));
         if (tripleClickTimer_.isActive() &&
             (point - tripleClickPoint_).manhattanLength() < QApplication::startDragDistance()) {
@@ -818,7 +840,11 @@ void TCustomEdit::mouseMoveEvent(QMouseEvent* event) {
             }
             return;
         }
-        if (selecting_) MoveCursor(static_cast<std::size_t>(PositionAt(point)), true);
+        const auto position = static_cast<std::size_t>(PositionAt(point));
+        if (wordsFrom_)
+            model_.SelectWordsTo(wordsFrom_->first, wordsFrom_->second, position);
+        else if (selecting_)
+            MoveCursor(position, true);
     });
 }
 
@@ -831,6 +857,7 @@ void TCustomEdit::mouseReleaseEvent(QMouseEvent* event) {
             MoveCursor(static_cast<std::size_t>(PositionAt(event->position().toPoint())), false);
         }
         selecting_ = false;
+        wordsFrom_.reset();
         CopyToPrimarySelection();
     });
 }
@@ -839,6 +866,7 @@ void TCustomEdit::mouseDoubleClickEvent(QMouseEvent* event) {
     Guarded([&] {
         if (event->button() != Qt::LeftButton) return;
         SelectWordAt(static_cast<std::size_t>(PositionAt(event->position().toPoint())));
+        wordsFrom_.emplace(model_.SelectionStart(), model_.SelectionEnd());
         selecting_ = false;
         mayDrag_ = false;
         tripleClickPoint_ = event->position().toPoint();

@@ -186,5 +186,7 @@ private:
     QPoint pressPoint_;
     bool selecting_ = false;
     bool mayDrag_ = false;
+    // The word a double click selected, while a drag after it goes on by words.
+    std::optional<std::pair<std::size_t, std::size_t>> wordsFrom_;
     std::optional<std::size_t> dropPosition_;
 };

@@ -658,3 +658,101 @@ TEST(CustomEdit, TakesTheCanonicalEquivalentThePageCanWrite) {
         EXPECT_EQ(field.edit->text(), QString::fromUtf8(c.held)) << c.codePage << " " << c.typed << ", pasted";
     }
 }
+
+// In a text too long to lay out whole, the mouse does what it does in a QLineEdit holding the
+// same text: a click lands where the line edit's does, wherever the line has scrolled to; a drag
+// past the field's edge scrolls as fast; and a drag after a double click goes by whole words,
+// keeping the word it started on. Once a drag past the edge went a third as fast, as it could
+// reach only what was laid out, and the drag after a double click selected nothing more.
+TEST(CustomEdit, TheMouseInALongTextGoesAsInALineEdit) {
+    std::string words;
+    for (int i = 0; words.size() < 6000; ++i) words += "word" + std::to_string(i * 7919 % 10007) + (i % 5 ? " " : ", ");
+    Field field;
+    QLineEdit reference(&field.window);
+    reference.setGeometry(field.edit->geometry().translated(0, 25));
+    reference.show();
+    const auto send = [](QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, w->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+        w->repaint();  // each scrolls its line as it paints
+    };
+    const auto both = [&](auto&& action) {
+        field.edit->setFocus();
+        action(static_cast<QWidget*>(field.edit));
+        field.edit->repaint();
+        reference.setFocus();
+        action(static_cast<QWidget*>(&reference));
+        reference.repaint();
+    };
+    const int y = field.edit->height() / 2;
+    const auto clickAt = [&](int x) {
+        both([&](QWidget* w) {
+            send(w, QEvent::MouseButtonPress, {x, y}, Qt::LeftButton);
+            send(w, QEvent::MouseButtonRelease, {x, y}, Qt::NoButton);
+        });
+        QTest::qWait(QApplication::doubleClickInterval() + 20);  // no double click of the next
+    };
+    field.edit->SetBytes(words);
+    reference.setText(QString::fromStdString(words));
+    for (Qt::Key key : {Qt::Key_End, Qt::Key_Home}) {
+        both([&](QWidget* w) { QTest::keyClick(w, Qt::Key_End); });
+        if (key == Qt::Key_Home) {
+            for (int i = 0; i < 40; ++i) both([&](QWidget* w) { QTest::keyClick(w, Qt::Key_Left, Qt::ControlModifier); });
+        }
+        for (int x : {3, 40, 101, 150, 212}) {
+            clickAt(x);
+            // The field lays out only the stretch in view, so its glyphs may sit a fraction of a
+            // pixel from the line edit's: the same boundary, or the one the line edit finds a
+            // pixel away.
+            const int position = field.edit->cursorPosition();
+            EXPECT_TRUE(position == reference.cursorPositionAt({x, y}) || position == reference.cursorPositionAt({x - 1, y}) ||
+                        position == reference.cursorPositionAt({x + 1, y}))
+                << "a click at x " << x << " after " << (key == Qt::Key_End ? "End" : "Home") << ": " << position
+                << ", the line edit " << reference.cursorPosition();
+        }
+    }
+
+    // From the middle of the line, past its right edge and back past its left one.
+    const int middle = field.edit->width() / 2;
+    both([&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Home);
+        w->repaint();  // a line edit finds what is under the pointer as it last painted
+        send(w, QEvent::MouseButtonPress, {middle, y}, Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) send(w, QEvent::MouseMove, {field.edit->width() + 150, y}, Qt::LeftButton);
+    });
+    EXPECT_GT(field.edit->cursorPosition(), 80);
+    EXPECT_NEAR(field.edit->cursorPosition(), reference.cursorPosition(), 2) << "as far past the right edge";
+    both([&](QWidget* w) {
+        for (int i = 0; i < 3; ++i) send(w, QEvent::MouseMove, {-30, y}, Qt::LeftButton);
+        send(w, QEvent::MouseButtonRelease, {-30, y}, Qt::NoButton);
+    });
+    EXPECT_NEAR(field.edit->cursorPosition(), reference.cursorPosition(), 2) << "and back past the left one";
+    QTest::qWait(QApplication::doubleClickInterval() + 20);
+
+    // A double click on a word, then a drag to the next words and back before the first.
+    field.edit->setFocus();
+    QTest::keyClick(field.edit, Qt::Key_Home);
+    field.edit->repaint();  // the line scrolls as it paints
+    const auto xOf = [&](int position) {
+        field.edit->setCursorPosition(position);
+        return field.edit->CursorRect().center().x();
+    };
+    const std::size_t second = words.find(' ') + 1, third = words.find(' ', second) + 1;
+    const std::size_t fourth = words.find(' ', third) + 1, fifth = words.find(' ', fourth) + 1;
+    const QPoint onSecond(xOf(static_cast<int>(second) + 1), y), onFourth(xOf(static_cast<int>(fourth) + 2), y);
+    const QPoint onFirst(xOf(1), y);
+    send(field.edit, QEvent::MouseButtonPress, onSecond, Qt::LeftButton);
+    send(field.edit, QEvent::MouseButtonRelease, onSecond, Qt::NoButton);
+    send(field.edit, QEvent::MouseButtonPress, onSecond, Qt::LeftButton);
+    send(field.edit, QEvent::MouseButtonDblClick, onSecond, Qt::LeftButton);
+    EXPECT_EQ(field.edit->selectionStart(), static_cast<int>(second));
+    EXPECT_EQ(field.edit->selectionEnd(), static_cast<int>(third) - 1);
+    send(field.edit, QEvent::MouseMove, onFourth, Qt::LeftButton);
+    EXPECT_EQ(field.edit->selectionStart(), static_cast<int>(second)) << "the word it started on stays";
+    EXPECT_EQ(field.edit->selectionEnd(), static_cast<int>(fifth) - 1) << "to the end of the word under the pointer";
+    send(field.edit, QEvent::MouseMove, onFirst, Qt::LeftButton);
+    EXPECT_EQ(field.edit->selectionStart(), 0) << "back: from the start of the word under the pointer";
+    EXPECT_EQ(field.edit->selectionEnd(), static_cast<int>(third) - 1) << "to the end of the word it started on";
+    send(field.edit, QEvent::MouseButtonRelease, onFirst, Qt::NoButton);
+}
