@@ -32,8 +32,11 @@ namespace {
 // As QLineEdit places its text inside the frame.
 constexpr int kHorizontalMargin = 2;
 constexpr int kVerticalMargin = 1;
-// Texts up to this length are laid out whole, and scroll exactly as a QLineEdit's do.
-constexpr std::size_t kWholeText = 4096;
+// A stretch that would stop this close to an end of the text goes on to it.
+constexpr std::size_t kNearAnEnd = 64;
+// How many times more characters than a line holds lie between the cursor and the position
+// in view before the line jumps to the cursor rather than lay out what lies between.
+constexpr std::size_t kFarApart = 8;
 // A stretch never grows past this, however narrow its characters (marks have no width at all).
 constexpr std::size_t kLongestStretch = std::size_t{1} << 16;
 // How much of the text around the cursor an input method sees.
@@ -65,7 +68,6 @@ TCustomEdit::~TCustomEdit() = default;
 void TCustomEdit::SetBytes(std::string_view bytes, const TTextMarks& lacked) {
     viewAnchor_ = 0;
     viewAnchorX_ = 0;
-    hscroll_ = 0;
     model_.SetText(bytes, lacked);
 }
 
@@ -461,80 +463,59 @@ void TCustomEdit::Invalidate() {
 const TTextStretch& TCustomEdit::View() const {
     if (view_) return *view_;
     const QRect line = LineRect();
-    const qreal width = line.width();
+    const int width = line.width();
     const std::string& text = model_.Text();
     const std::size_t size = text.size();
     const std::size_t cursor = model_.Cursor();
     const Qt::LayoutDirection direction = TextDirection();
     const TTextStretch::Preedit* preedit = preedit_.text.isEmpty() ? nullptr : &preedit_;
 
-    if (size <= kWholeText) {
-        // As QLineEdit scrolls its line.
-        view_.emplace(text, 0, size, font(), direction, preedit);
-        if (longView_) hscroll_ = static_cast<int>(std::lround(view_->X(viewAnchor_) - viewAnchorX_));
-        longView_ = false;
-        const int cix = static_cast<int>(std::lround(view_->X(cursor)));
-        const int widthUsed = static_cast<int>(std::lround(view_->Width())) + 1;
-        if (widthUsed <= line.width())
-            hscroll_ = direction == Qt::RightToLeft ? widthUsed - line.width() + 1 : 0;
-        else if (cix - hscroll_ >= line.width())
-            hscroll_ = cix - line.width() + 1;
-        else if (cix - hscroll_ < 0 && hscroll_ < widthUsed)
-            hscroll_ = cix;
-        else if (widthUsed - hscroll_ < line.width())
-            hscroll_ = widthUsed - line.width() + 1;
-        else
-            hscroll_ = std::max(0, hscroll_);
-        viewOrigin_ = line.x() - hscroll_;
-        viewAnchor_ = cursor;
-        viewAnchorX_ = cix - hscroll_;
-        return *view_;
-    }
-
-    // A long text: lay out from one position that stays put on the screen, as far each way as
-    // the line needs, and move that position to the cursor when the cursor leaves the line.
-    if (!longView_) {
-        viewAnchor_ = cursor;
-        // A line narrower than a pixel still has its one place.
-        viewAnchorX_ = std::clamp<qreal>(view_ ? 0 : viewAnchorX_, 0, std::max<qreal>(0, width - 1));
-        longView_ = true;
-    }
+    // One position of the text stays put on the screen (viewAnchor_ at viewAnchorX_), and the
+    // stretch laid out reaches from it as far each way as the line needs; the line then scrolls
+    // as a QLineEdit scrolls its own, counted from the stretch's left end.
     viewAnchor_ = std::min(viewAnchor_, size);
-    const auto reanchor = [&](qreal x) {
-        viewAnchor_ = cursor;
-        viewAnchorX_ = x;
-    };
-    const std::size_t distance = cursor > viewAnchor_ ? cursor - viewAnchor_ : viewAnchor_ - cursor;
-    if (distance > kLongestStretch / 4) reanchor(cursor > viewAnchor_ ? width - 1 : 0);
-
     const int average = std::max(1, fontMetrics().averageCharWidth());
-    std::size_t reach = static_cast<std::size_t>(width / average) + 16;
+    std::size_t reach = static_cast<std::size_t>(std::max(width, 0) / average) + 16;
+    const std::size_t distance = cursor > viewAnchor_ ? cursor - viewAnchor_ : viewAnchor_ - cursor;
+    if (distance > kFarApart * reach) {
+        // Too far apart for both to be on the line, unless most of what lies between has no
+        // width: rather than lay all of it out, the cursor comes in at the edge it goes
+        // towards, where a line edit would show it.
+        viewAnchorX_ = cursor > viewAnchor_ ? width - 1 : 0;
+        viewAnchor_ = cursor;
+    }
     for (int attempt = 0; attempt < 4; ++attempt) {
         const std::size_t back = std::max(reach, viewAnchor_ > cursor ? viewAnchor_ - cursor + 16 : 0);
         const std::size_t ahead = std::max(reach, cursor > viewAnchor_ ? cursor - viewAnchor_ + 16 : 0);
-        const std::size_t from = viewAnchor_ > back ? viewAnchor_ - back : 0;
-        view_.emplace(text, from, std::min(size, viewAnchor_ + ahead), font(), direction, preedit);
-        // The text starts on a whole pixel, as a line edit's does, so that it is drawn and hit
-        // where the line edit draws and hits it.
-        const auto originFor = [&] { return std::round(line.x() + viewAnchorX_ - view_->X(viewAnchor_)); };
-        viewOrigin_ = originFor();
-        // The cursor stays on the line, at the edge it left by.
-        const qreal cursorX = viewOrigin_ + view_->X(cursor) - line.x();
-        if (cursorX < 0 || cursorX > width - 1) {
-            reanchor(cursorX < 0 ? 0 : width - 1);
-            viewOrigin_ = originFor();
-        }
+        std::size_t from = viewAnchor_ > back ? viewAnchor_ - back : 0;
+        std::size_t to = std::min(size, viewAnchor_ + ahead);
+        // Near an end of the text, the stretch takes the rest of it: laid out from the text's
+        // ends, the glyphs sit exactly where a line edit's do.
+        if (from <= kNearAnEnd) from = 0;
+        if (size - to <= kNearAnEnd) to = size;
+        view_.emplace(text, from, to, font(), direction, preedit);
         // Which end of the text each end of the stretch is, in the line's direction.
         const bool leftIsStart = direction == Qt::LeftToRight;
-        const bool leftEndIsText = leftIsStart ? view_->From() == 0 : view_->To() == size;
-        const bool rightEndIsText = leftIsStart ? view_->To() == size : view_->From() == 0;
-        // No empty room at an end of the line while text lies beyond the other.
-        if (leftEndIsText && viewOrigin_ > line.x()) viewOrigin_ = line.x();
-        if (rightEndIsText && viewOrigin_ + view_->Width() + 1 < line.x() + width)
-            viewOrigin_ = std::round(line.x() + width - view_->Width() - 1);
-        viewAnchorX_ = viewOrigin_ + view_->X(viewAnchor_) - line.x();
-        const bool leftCovered = leftEndIsText || viewOrigin_ <= line.x();
-        const bool rightCovered = rightEndIsText || viewOrigin_ + view_->Width() >= line.x() + width;
+        const bool leftEndIsText = leftIsStart ? from == 0 : to == size;
+        const bool rightEndIsText = leftIsStart ? to == size : from == 0;
+        const int cix = static_cast<int>(std::lround(view_->X(cursor)));
+        const int widthUsed = static_cast<int>(std::lround(view_->Width())) + 1;
+        int hscroll = static_cast<int>(std::lround(view_->X(viewAnchor_))) - viewAnchorX_;
+        if (leftEndIsText && rightEndIsText && widthUsed <= width)
+            hscroll = direction == Qt::RightToLeft ? widthUsed - width + 1 : 0;
+        else if (cix - hscroll >= width)
+            hscroll = cix - width + 1;
+        else if (cix - hscroll < 0 && hscroll < widthUsed)
+            hscroll = cix;
+        else if (rightEndIsText && widthUsed - hscroll < width)
+            hscroll = widthUsed - width + 1;
+        else if (leftEndIsText)
+            hscroll = std::max(0, hscroll);
+        viewOrigin_ = line.x() - hscroll;
+        viewAnchor_ = cursor;
+        viewAnchorX_ = cix - hscroll;
+        const bool leftCovered = leftEndIsText || hscroll >= 0;
+        const bool rightCovered = rightEndIsText || widthUsed - hscroll >= width;
         if ((leftCovered && rightCovered) || reach >= kLongestStretch) break;
         reach = std::min(reach * 4, kLongestStretch);
     }
@@ -745,13 +726,18 @@ void TCustomEdit::TextWillChange(std::size_t from, std::size_t to) {
 }
 
 void TCustomEdit::TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) {
-    // What is in view stays in view where the change is elsewhere; text put in at the view's
-    // first position goes after it, into view.
+    // As a line edit keeps its scroll, what comes before the change stays where it is on the
+    // screen, and text put in at the view's first position goes after it, into view. A change
+    // out of view leaves what is in view where it is.
     const std::size_t to = position + removed;
-    if (viewAnchor_ > to || (viewAnchor_ == to && removed > 0))
-        viewAnchor_ = viewAnchor_ - removed + inserted;
-    else if (viewAnchor_ > position)
+    if (viewAnchor_ > position && view_ && view_->Holds(position) && view_->Holds(viewAnchor_)) {
+        viewAnchorX_ -= static_cast<int>(std::lround(view_->X(viewAnchor_)) - std::lround(view_->X(position)));
         viewAnchor_ = position;
+    } else if (viewAnchor_ > to || (viewAnchor_ == to && removed > 0)) {
+        viewAnchor_ = viewAnchor_ - removed + inserted;
+    } else if (viewAnchor_ > position) {
+        viewAnchor_ = position;
+    }
     directionKnown_ = false;
     Invalidate();
     // The commands that follow the text first: should telling a screen reader fail, the

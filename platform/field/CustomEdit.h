@@ -169,14 +169,12 @@ private:
     mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;
     mutable bool directionKnown_ = false;
 
-    // What is in view. Short texts are laid out whole and scrolled as a QLineEdit scrolls them
-    // (hscroll_); a long one is kept in view by one position (viewAnchor_) and where it sits.
+    // What is in view: the stretch laid out, where its left end is drawn, and the position that
+    // keeps its place on the line between changes (viewAnchor_, at viewAnchorX_ on the line).
     mutable std::optional<TTextStretch> view_;
-    mutable qreal viewOrigin_ = 0;
-    mutable int hscroll_ = 0;
+    mutable int viewOrigin_ = 0;
     mutable std::size_t viewAnchor_ = 0;
-    mutable qreal viewAnchorX_ = 0;
-    mutable bool longView_ = false;
+    mutable int viewAnchorX_ = 0;
 
     TTextStretch::Preedit preedit_;
     bool cursorShown_ = false;

@@ -503,13 +503,18 @@ TEST(CustomEdit, WhatGoesInAtTheViewsLeftEdgeIsShown) {
         std::function<void(QWidget*)> there;  // the keys that bring the cursor to the left edge
         bool paste;
     };
+    // Each key as a user presses it: the field paints, and scrolls its line, before the next.
+    const auto key = [](QWidget* w, Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        Key(w, k, modifiers);
+        w->repaint();
+    };
     const Case cases[] = {
-        {"Home, typed", [](QWidget* w) { Key(w, Qt::Key_Home); }, false},
-        {"Home, pasted", [](QWidget* w) { Key(w, Qt::Key_Home); }, true},
+        {"Home, typed", [&](QWidget* w) { key(w, Qt::Key_Home); }, false},
+        {"Home, pasted", [&](QWidget* w) { key(w, Qt::Key_Home); }, true},
         {"End and 20 Ctrl+Left, typed",
-         [](QWidget* w) {
-             Key(w, Qt::Key_End);
-             for (int i = 0; i < 20; ++i) Key(w, Qt::Key_Left, Qt::ControlModifier);
+         [&](QWidget* w) {
+             key(w, Qt::Key_End);
+             for (int i = 0; i < 20; ++i) key(w, Qt::Key_Left, Qt::ControlModifier);
          },
          false},
     };
@@ -755,4 +760,47 @@ TEST(CustomEdit, TheMouseInALongTextGoesAsInALineEdit) {
     EXPECT_EQ(field.edit->selectionStart(), 0) << "back: from the start of the word under the pointer";
     EXPECT_EQ(field.edit->selectionEnd(), static_cast<int>(third) - 1) << "to the end of the word it started on";
     send(field.edit, QEvent::MouseButtonRelease, onFirst, Qt::NoButton);
+}
+
+// A text a little longer than the line, edited key by key as a user does, the field painting
+// after each: it scrolls as a QLineEdit does and is drawn as one, pixel for pixel. Once the line
+// kept the text after a Backspace where the line edit keeps the text before it.
+TEST(CustomEdit, ScrollsAsALineEditWhileEdited) {
+    const char* text = "a text a little longer than the line, so that editing it scrolls";
+    struct Row {
+        const char* name;
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+    };
+    const Row rows[] = {
+        {"Backspace at the end", {{Qt::Key_End, {}}, {Qt::Key_Backspace, {}}, {Qt::Key_Backspace, {}}, {Qt::Key_Backspace, {}}}},
+        {"Delete at the start, then End", {{Qt::Key_Home, {}}, {Qt::Key_Delete, {}}, {Qt::Key_Delete, {}}, {Qt::Key_End, {}}}},
+        {"typing at the end, then words back",
+         {{Qt::Key_End, {}}, {Qt::Key_X, {}}, {Qt::Key_Y, {}}, {Qt::Key_Left, Qt::ControlModifier},
+          {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier}}},
+        {"words back past the left edge, then Backspace",
+         {{Qt::Key_End, {}}, {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier},
+          {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier},
+          {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Left, Qt::ControlModifier}, {Qt::Key_Backspace, {}}}},
+    };
+    for (const Row& row : rows) {
+        Field field;
+        QLineEdit reference(&field.window);
+        reference.setGeometry(field.edit->geometry().translated(0, 25));
+        reference.show();
+        const auto type = [&](QWidget* w) {
+            w->setFocus();
+            for (const auto& [key, modifiers] : row.keys) {
+                QTest::keyClick(w, key, modifiers);
+                w->repaint();
+            }
+        };
+        field.edit->setText(QString::fromLatin1(text));
+        reference.setText(QString::fromLatin1(text));
+        type(field.edit);
+        const QImage drawn = Grab(field.edit);
+        type(&reference);
+        const QImage expected = Grab(&reference);
+        EXPECT_EQ(field.edit->text(), reference.text()) << row.name;
+        EXPECT_EQ(DifferingPixels(drawn, expected), 0) << row.name;
+    }
 }
