@@ -2,12 +2,18 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "HexKernels.h"
 #include "HexReference.h"
+
+// Test names and messages show a kernel by its name.
+namespace hex {
+void PrintTo(const NamedKernel& kernel, std::ostream* out) { *out << kernel.name; }
+}  // namespace hex
 
 namespace {
 
