@@ -1,7 +1,7 @@
 #include "Unit1.h"
 
 #include "TextConversion.h"
-#include "IntToHex.h"
+#include "HexDigits.h"
 #include "CommandOutputs.h"
 #include "ui_Unit1.h"
 
@@ -47,14 +47,5 @@ void TForm1::Button2Click(TObject*) {
     Edit3->SetText(Utf8ToCodePage(Edit4->Text()));
 }
 
-std::string BytesToHex(const std::string& bytes) {
-    std::string hex;
-    hex.reserve(2 * bytes.size());
-    for (char byte : bytes) {
-        // The platform formats the byte as a signed 32-bit value: 0x80 and up give eight
-        // digits, of which the last two are the byte's own.
-        const std::string digits = IntToHex(static_cast<signed char>(byte), 2);
-        hex.append(digits, digits.size() - 2, 2);
-    }
-    return hex;
-}
+// The digits IntToHex gives a byte as a signed value, its last two: 0x80 and up show their own.
+std::string BytesToHex(const std::string& bytes) { return HexDigits(bytes); }

@@ -117,6 +117,21 @@ TEST(BytesToHex, TwoUpperCaseDigitsPerByte) {
     }
 }
 
+TEST(BytesToHex, KeepsThePlatformsDigitsOfEachByteOnRandomText) {
+    // What the dump showed when it asked IntToHex for each byte as a signed value.
+    std::mt19937 random(7);
+    for (const std::size_t size : {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{100003}}) {
+        std::string bytes(size, '\0');
+        for (char& b : bytes) b = static_cast<char>(random());
+        std::string want;
+        for (char b : bytes) {
+            const std::string digits = IntToHex(static_cast<signed char>(b), 2);
+            want += digits.substr(digits.size() - 2);
+        }
+        ASSERT_TRUE(BytesToHex(bytes) == want) << size << " bytes";
+    }
+}
+
 TEST(IntToHex, FormatsTheSignedValueWithAMinimumOfDigits) {
     struct Case {
         int value;
