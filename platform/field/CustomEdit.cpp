@@ -36,7 +36,7 @@ constexpr int kVerticalMargin = 1;
 constexpr std::size_t kNearAnEnd = 64;
 // How many times more characters than a line holds lie between the cursor and the position
 // in view before the line jumps to the cursor rather than lay out what lies between.
-constexpr std::size_t kFarApart = 8;
+constexpr std::size_t kFarApart = 2;
 // A stretch never grows past this, however narrow its characters (marks have no width at all).
 constexpr std::size_t kLongestStretch = std::size_t{1} << 16;
 // How much of the text around the cursor an input method sees.
