@@ -126,7 +126,7 @@ void PasteIntoEdit1(benchmark::State& state) {
     state.counters["peak_per_byte"] = static_cast<double>(usage.ru_maxrss) * 1024.0 / static_cast<double>(size);
 }
 
-BENCHMARK(PasteIntoEdit1)->Arg(10000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(PasteIntoEdit1)->Arg(10000000)->Arg(100000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 constexpr long kSizes[] = {100, 1000, 10000, 100000, 1000000, 10000000};
 void Sizes(benchmark::internal::Benchmark* row) {
     for (const long size : kSizes) row->Arg(size);

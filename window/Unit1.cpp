@@ -39,7 +39,7 @@ void TForm1::Button1Click(TObject*) {
     Edit2->CopyToClipboard();
     // The dump shows what the field really holds, read back, not what was meant for it.
     hex = BytesToHex(Edit2->Text());
-    Edit5->SetText(hex);
+    Edit5->SetText(std::move(hex));
 }
 
 void TForm1::Button2Click(TObject*) {

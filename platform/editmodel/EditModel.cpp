@@ -11,29 +11,49 @@ void TEditModel::CheckSize(std::size_t size) const {
 }
 
 void TEditModel::SetText(std::string_view bytes, const TTextMarks& marks) {
-    const std::size_t oldCursor = cursor_, oldAnchor = anchor_, oldSize = text_.size();
-    const bool differs = bytes != text_ || marks != marks_;
+    // Into the room the text has, when it has enough and is its own: writing a text of about
+    // the same length again allocates nothing.
+    if (bytes.size() <= text_->capacity() && text_.use_count() == 1)
+        Replace([&] { text_->assign(bytes); }, bytes, marks);
+    else
+        Replace(std::make_shared<std::string>(bytes), marks);
+}
+
+void TEditModel::TakeText(std::string&& bytes, const TTextMarks& marks) {
+    if (text_.use_count() == 1)
+        Replace([&] { text_->swap(bytes); }, bytes, marks);
+    else
+        Replace(std::make_shared<std::string>(std::move(bytes)), marks);
+}
+
+void TEditModel::Replace(std::shared_ptr<std::string> text, const TTextMarks& marks) {
+    Replace([&] { text_.swap(text); }, *text, marks);
+}
+
+template <typename Swap>
+void TEditModel::Replace(Swap&& swapIn, std::string_view bytes, const TTextMarks& marks) {
+    const std::size_t oldCursor = cursor_, oldAnchor = anchor_, oldSize = text_->size();
+    const bool differs = bytes != *text_ || marks != marks_;
     CheckSize(bytes.size());
     if (differs) observer_.TextWillChange(0, oldSize);
     TTextMarks newMarks(marks);
-    // Into the room the text has, when it has enough: writing a text of about the same length
-    // again, as the commands do on every keystroke, allocates nothing.
-    if (bytes.size() <= text_.capacity()) {
-        text_.assign(bytes);
-    } else {
-        std::string grown(bytes);
-        text_.swap(grown);
-    }
+    // Nothing past this point allocates.
+    swapIn();
     marks_.swap(newMarks);
     history_.Clear();
-    cursor_ = anchor_ = text_.size();
-    if (differs) observer_.TextChanged(0, oldSize, text_.size());
+    cursor_ = anchor_ = text_->size();
+    if (differs) observer_.TextChanged(0, oldSize, text_->size());
     observer_.CursorChanged(oldCursor, oldAnchor);
+}
+
+std::string& TEditModel::OwnText() {
+    if (text_.use_count() > 1) text_ = std::make_shared<std::string>(*text_);
+    return *text_;
 }
 
 void TEditModel::Make(TChange&& change) {
     const std::size_t from = change.from, to = change.to;
-    const std::size_t size = text_.size() - (to - from) + change.bytes.size();
+    const std::size_t size = text_->size() - (to - from) + change.bytes.size();
     CheckSize(size);
     TEditHistory::Pending pending =
         history_.Prepare(std::move(change.runs), change.separateBefore, change.separateAfter, cursor_, anchor_);
@@ -43,21 +63,24 @@ void TEditModel::Make(TChange&& change) {
     static const TTextMarks kNoMarks;
     TMarksEdit marksEdit =
         TMarksEdit::Prepare(marks_, from, to, change.marks ? *change.marks : kNoMarks, change.bytes.size());
-    std::string grown;
-    if (size > text_.capacity()) {
-        grown.reserve(size);
-        grown.append(text_, 0, from).append(change.bytes).append(text_, to, std::string::npos);
+    // Changed in its own room, or built anew where that is too small or another holds it too.
+    const bool anew = size > text_->capacity() || text_.use_count() > 1;
+    std::shared_ptr<std::string> grown;
+    if (anew) {
+        grown = std::make_shared<std::string>();
+        grown->reserve(size);
+        grown->append(*text_, 0, from).append(change.bytes).append(*text_, to, std::string::npos);
     }
     // Nothing past this point allocates: the history's and the marks' room was made by their
     // Prepare, and the text either fits its own room or has its new one ready.
     history_.Commit(std::move(pending));
     marksEdit.Commit(marks_);
-    if (size > text_.capacity())
+    if (anew)
         text_.swap(grown);
     else
-        text_.replace(from, to - from, change.bytes);
-    cursor_ = std::min(change.cursor, text_.size());
-    anchor_ = std::min(change.anchor, text_.size());
+        text_->replace(from, to - from, change.bytes);
+    cursor_ = std::min(change.cursor, text_->size());
+    anchor_ = std::min(change.anchor, text_->size());
     if (textChanges) observer_.TextChanged(from, to - from, change.bytes.size());
     observer_.CursorChanged(oldCursor, oldAnchor);
 }
@@ -67,7 +90,7 @@ void TEditModel::TakeSelection(TChange& change, std::size_t cursor, std::size_t 
     change.separateBefore = true;
     change.runs.push_back({kSetSelection, start, {}, {}, {}, {}, cursor, anchor});
     change.runs.push_back({cursor == start ? kDeleteSelection : kRemoveSelection, start,
-                           text_.substr(start, end - start), {}, MarksWithin(marks_, start, end), {}, 0, 0});
+                           text_->substr(start, end - start), {}, MarksWithin(marks_, start, end), {}, 0, 0});
     change.from = start;
     change.to = end;
     change.cursor = change.anchor = start;
@@ -97,7 +120,7 @@ void TEditModel::Backspace() {
     TChange change;
     change.from = cursor_ - 1;
     change.to = cursor_;
-    change.runs.push_back({kRemove, change.from, text_.substr(change.from, 1), {}, MarksWithin(marks_, change.from, change.to), {}, 0, 0});
+    change.runs.push_back({kRemove, change.from, text_->substr(change.from, 1), {}, MarksWithin(marks_, change.from, change.to), {}, 0, 0});
     change.cursor = change.anchor = change.from;
     Make(std::move(change));
 }
@@ -105,11 +128,11 @@ void TEditModel::Backspace() {
 // Delete takes the whole character ahead, with its marks, as a line edit does.
 void TEditModel::Delete() {
     if (HasSelection()) return RemoveSelection();
-    if (cursor_ >= text_.size()) return;
+    if (cursor_ >= text_->size()) return;
     TChange change;
     change.from = cursor_;
     change.to = NextCharacter(cursor_);
-    change.runs.push_back({kDelete, change.from, text_.substr(change.from, change.to - change.from), {},
+    change.runs.push_back({kDelete, change.from, text_->substr(change.from, change.to - change.from), {},
                            MarksWithin(marks_, change.from, change.to), {}, 0, 0});
     change.cursor = change.anchor = cursor_;
     Make(std::move(change));
@@ -123,9 +146,9 @@ void TEditModel::RemoveSelection() {
 }
 
 void TEditModel::Clear() {
-    if (text_.empty()) return;
+    if (text_->empty()) return;
     TChange change;
-    TakeSelection(change, text_.size(), 0);
+    TakeSelection(change, text_->size(), 0);
     change.separateAfter = true;
     Make(std::move(change));
 }
@@ -143,16 +166,16 @@ void TEditModel::DeleteWordBackward() { DeleteByWord(PreviousWord(cursor_)); }
 void TEditModel::DeleteWordForward() { DeleteByWord(NextWord(cursor_)); }
 
 void TEditModel::MoveText(std::size_t from, std::size_t to, std::size_t position) {
-    from = std::min(from, text_.size());
-    to = std::clamp(to, from, text_.size());
-    position = std::min(position, text_.size());
+    from = std::min(from, text_->size());
+    to = std::clamp(to, from, text_->size());
+    position = std::min(position, text_->size());
     if (from == to || (position >= from && position <= to)) return;
     // One replacement of the stretch from the first place to the last: the moved text and what
     // it passes trade places.
     const std::size_t low = std::min(from, position), high = std::max(to, position);
-    const std::string_view moved(text_.data() + from, to - from);
-    const std::string_view passed = position < from ? std::string_view(text_.data() + position, from - position)
-                                                    : std::string_view(text_.data() + to, position - to);
+    const std::string_view moved(text_->data() + from, to - from);
+    const std::string_view passed = position < from ? std::string_view(text_->data() + position, from - position)
+                                                    : std::string_view(text_->data() + to, position - to);
     std::string rearranged;
     rearranged.reserve(high - low);
     if (position < from)
@@ -168,7 +191,7 @@ void TEditModel::MoveText(std::size_t from, std::size_t to, std::size_t position
     TChange change;
     change.from = low;
     change.to = high;
-    change.runs.push_back({kMove, low, text_.substr(low, high - low), rearranged, MarksWithin(marks_, low, high),
+    change.runs.push_back({kMove, low, text_->substr(low, high - low), rearranged, MarksWithin(marks_, low, high),
                            rearrangedMarks, cursor_, anchor_, start + (to - from), start});
     change.bytes = rearranged;
     change.marks = &rearrangedMarks;
@@ -180,20 +203,20 @@ void TEditModel::MoveText(std::size_t from, std::size_t to, std::size_t position
 
 void TEditModel::Select(std::size_t anchor, std::size_t cursor) {
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
-    anchor_ = std::min(anchor, text_.size());
-    cursor_ = std::min(cursor, text_.size());
+    anchor_ = std::min(anchor, text_->size());
+    cursor_ = std::min(cursor, text_->size());
     observer_.CursorChanged(oldCursor, oldAnchor);
 }
 
 void TEditModel::MoveCursor(std::size_t position, bool mark) {
-    position = std::min(position, text_.size());
+    position = std::min(position, text_->size());
     if (position != cursor_) history_.Separate();
     Select(mark ? anchor_ : position, position);
 }
 
 void TEditModel::SelectAll() {
-    if (!text_.empty()) history_.Separate();
-    Select(0, text_.size());
+    if (!text_->empty()) history_.Separate();
+    Select(0, text_->size());
 }
 
 void TEditModel::SelectWordAt(std::size_t position) {
@@ -251,7 +274,7 @@ TEffect EffectOf(const TEditRun& run, bool undo) {
 
 void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
     // Measured first: where the text changes, and the most room it needs on the way.
-    std::size_t size = text_.size(), most = size, low = size, tail = size;
+    std::size_t size = text_->size(), most = size, low = size, tail = size;
     for (std::size_t k = 0; k < last - first; ++k) {
         const TEditRun& run = history_.Run(undo ? last - 1 - k : first + k);
         const TEffect effect = EffectOf(run, undo);
@@ -262,7 +285,7 @@ void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
         most = std::max(most, size);
     }
     CheckSize(most);
-    const std::size_t oldSize = text_.size(), oldCursor = cursor_, oldAnchor = anchor_;
+    const std::size_t oldSize = text_->size(), oldCursor = cursor_, oldAnchor = anchor_;
     const bool textChanges = low < oldSize || size != oldSize;
     if (textChanges) observer_.TextWillChange(low, oldSize - tail);
     // The marks as they will be, made aside; then the text's room.
@@ -271,13 +294,13 @@ void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
         const TEffect effect = EffectOf(history_.Run(undo ? last - 1 - k : first + k), undo);
         EditMarks(marks, effect.position, effect.position + effect.removed, *effect.marks, effect.bytes.size());
     }
-    text_.reserve(most);
+    OwnText().reserve(most);
     // Nothing past this point allocates: the room is there, and each run changes the text in it.
     std::size_t cursor = cursor_, anchor = cursor_;
     for (std::size_t k = 0; k < last - first; ++k) {
         const TEditRun& run = history_.Run(undo ? last - 1 - k : first + k);
         const TEffect effect = EffectOf(run, undo);
-        text_.replace(effect.position, effect.removed, effect.bytes);
+        text_->replace(effect.position, effect.removed, effect.bytes);
         switch (run.type) {
         case kSeparator:
             if (!undo) cursor = run.cursor, anchor = run.anchor;
@@ -299,29 +322,29 @@ void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
     else
         history_.Redone(last);
     marks_.swap(marks);
-    cursor_ = std::min(cursor, text_.size());
-    anchor_ = std::min(anchor, text_.size());
-    if (textChanges) observer_.TextChanged(low, oldSize - tail - low, text_.size() - tail - low);
+    cursor_ = std::min(cursor, text_->size());
+    anchor_ = std::min(anchor, text_->size());
+    if (textChanges) observer_.TextChanged(low, oldSize - tail - low, text_->size() - tail - low);
     observer_.CursorChanged(oldCursor, oldAnchor);
 }
 
 std::size_t TEditModel::NextCharacter(std::size_t position) const {
-    return boundaries_.Next(text_, position, TTextBoundaries::kCharacter);
+    return boundaries_.Next(*text_, position, TTextBoundaries::kCharacter);
 }
 std::size_t TEditModel::PreviousCharacter(std::size_t position) const {
-    return boundaries_.Previous(text_, position, TTextBoundaries::kCharacter);
+    return boundaries_.Previous(*text_, position, TTextBoundaries::kCharacter);
 }
 std::size_t TEditModel::NextWord(std::size_t position) const {
-    return boundaries_.Next(text_, position, TTextBoundaries::kWord);
+    return boundaries_.Next(*text_, position, TTextBoundaries::kWord);
 }
 std::size_t TEditModel::PreviousWord(std::size_t position) const {
-    return boundaries_.Previous(text_, position, TTextBoundaries::kWord);
+    return boundaries_.Previous(*text_, position, TTextBoundaries::kWord);
 }
 
 std::pair<std::size_t, std::size_t> TEditModel::WordAt(std::size_t position) const {
-    const std::size_t next = std::min(position + 1, text_.size());
+    const std::size_t next = std::min(position + 1, text_->size());
     const std::size_t start = PreviousWord(next);
     std::size_t end = NextWord(start);
-    while (end > position && end > start && boundaries_.IsSpace(text_[end - 1])) --end;
+    while (end > position && end > start && boundaries_.IsSpace((*text_)[end - 1])) --end;
     return {start, end};
 }

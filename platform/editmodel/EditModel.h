@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,18 +50,23 @@ public:
     TEditModel(const TTextBoundaries& boundaries, TEditObserver& observer, std::size_t mostBytes = kMostBytes)
         : boundaries_(boundaries), observer_(observer), mostBytes_(mostBytes) {}
 
-    const std::string& Text() const { return text_; }
-    std::size_t Size() const { return text_.size(); }
+    const std::string& Text() const { return *text_; }
+    // The text as it is now, kept as it is however the model changes after: what a copy to the
+    // clipboard holds, without copying it.
+    std::shared_ptr<const std::string> SharedText() const { return text_; }
+    std::size_t Size() const { return text_->size(); }
     std::size_t Cursor() const { return cursor_; }
     std::size_t Anchor() const { return anchor_; }
     bool HasSelection() const { return cursor_ != anchor_; }
     std::size_t SelectionStart() const { return std::min(cursor_, anchor_); }
     std::size_t SelectionEnd() const { return std::max(cursor_, anchor_); }
-    std::string SelectedText() const { return text_.substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
+    std::string SelectedText() const { return text_->substr(SelectionStart(), SelectionEnd() - SelectionStart()); }
     const TTextMarks& Marks() const { return marks_; }
 
     // The whole text anew, with its marks: the cursor at its end, no selection and no history.
     void SetText(std::string_view bytes, const TTextMarks& marks = {});
+    // The same, taking the string itself.
+    void TakeText(std::string&& bytes, const TTextMarks& marks = {});
 
     // The selection, if any, gives way to `bytes` at the cursor: typing, an input method's
     // text, a drop. `marks` are those of `bytes`, counted from their start.
@@ -126,6 +132,12 @@ private:
     void Put(std::string_view bytes, const TTextMarks& marks, bool stepOfItsOwn);
     void DeleteByWord(std::size_t cursor);
     void CheckSize(std::size_t size) const;
+    // The whole text gives way to `bytes`, which `swapIn` puts in place without allocating.
+    template <typename Swap>
+    void Replace(Swap&& swapIn, std::string_view bytes, const TTextMarks& marks);
+    void Replace(std::shared_ptr<std::string> text, const TTextMarks& marks);
+    // The text, to change in place: copied first when a copy on the clipboard shares it.
+    std::string& OwnText();
     // Undo's and redo's runs applied together: first measured, so that all the room they need
     // is there before anything changes.
     void Replay(std::size_t first, std::size_t last, bool undo);
@@ -133,7 +145,7 @@ private:
     const TTextBoundaries& boundaries_;
     TEditObserver& observer_;
     std::size_t mostBytes_;
-    std::string text_;
+    std::shared_ptr<std::string> text_ = std::make_shared<std::string>();
     std::size_t cursor_ = 0;
     std::size_t anchor_ = 0;
     TTextMarks marks_;

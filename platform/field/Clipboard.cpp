@@ -35,7 +35,7 @@ void ReportLater(std::exception_ptr error) noexcept {
 
 }  // namespace
 
-TTextMimeData::TTextMimeData(std::string ansiBytes) : bytes_(std::move(ansiBytes)) {}
+TTextMimeData::TTextMimeData(std::shared_ptr<const std::string> ansiBytes) : bytes_(std::move(ansiBytes)) {}
 
 // The Unicode text under both of its names, for readers that ask for its charset by name.
 QStringList TTextMimeData::formats() const { return {QString(kPlainText), QString(kUtf8Text), AnsiClipboardFormat()}; }
@@ -56,18 +56,18 @@ QVariant TTextMimeData::retrieveData(const QString& format, QMetaType type) cons
 // Exactly the type asked for, so that Qt converts nothing of its own on the way.
 QVariant TTextMimeData::Render(const QString& format, QMetaType type) const {
     const bool text = format == kPlainText || format == kUtf8Text;
-    if (type.id() == QMetaType::QString && text) return FromAnsi(bytes_);
+    if (type.id() == QMetaType::QString && text) return FromAnsi(*bytes_);
     if (type.id() != QMetaType::QByteArray) return QVariant();
-    if (text) return ByteArrayOf(CodePageToUtf8(bytes_));
-    if (format == AnsiClipboardFormat()) return ByteArrayOf(bytes_);
+    if (text) return ByteArrayOf(CodePageToUtf8(*bytes_));
+    if (format == AnsiClipboardFormat()) return ByteArrayOf(*bytes_);
     return QVariant();
 }
 
 QString AnsiClipboardFormat() { return QStringLiteral("text/plain;charset=") + ActiveCodePageName(); }
 
-QMimeData* NewTextMimeData(std::string ansiBytes) { return new TTextMimeData(std::move(ansiBytes)); }
+QMimeData* NewTextMimeData(std::shared_ptr<const std::string> ansiBytes) { return new TTextMimeData(std::move(ansiBytes)); }
 
-void PutTextOnClipboard(std::string ansiBytes, QClipboard::Mode mode) {
+void PutTextOnClipboard(std::shared_ptr<const std::string> ansiBytes, QClipboard::Mode mode) {
     QGuiApplication::clipboard()->setMimeData(NewTextMimeData(std::move(ansiBytes)), mode);
 }
 

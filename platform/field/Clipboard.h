@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -20,7 +21,8 @@ class TTextMimeData : public QMimeData {
     Q_OBJECT
 
 public:
-    explicit TTextMimeData(std::string ansiBytes);
+    // The bytes are shared, never changed: a field's text as it was at the copy.
+    explicit TTextMimeData(std::shared_ptr<const std::string> ansiBytes);
 
     QStringList formats() const override;
     bool hasFormat(const QString& format) const override;
@@ -31,13 +33,13 @@ protected:
 private:
     QVariant Render(const QString& format, QMetaType type) const;
 
-    std::string bytes_;
+    std::shared_ptr<const std::string> bytes_;
 };
 
-QMimeData* NewTextMimeData(std::string ansiBytes);
+QMimeData* NewTextMimeData(std::shared_ptr<const std::string> ansiBytes);
 
 // Puts text on the system clipboard (or the primary selection) in both formats.
-void PutTextOnClipboard(std::string ansiBytes, QClipboard::Mode mode = QClipboard::Clipboard);
+void PutTextOnClipboard(std::shared_ptr<const std::string> ansiBytes, QClipboard::Mode mode = QClipboard::Clipboard);
 
 // The text to paste from data offered: its Unicode text in the active page where it has text,
 // with the marks of what the page lacked, else the bytes of the active page's own 8-bit

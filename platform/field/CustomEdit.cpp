@@ -71,6 +71,12 @@ void TCustomEdit::SetBytes(std::string_view bytes, const TTextMarks& lacked) {
     model_.SetText(bytes, lacked);
 }
 
+void TCustomEdit::TakeBytes(std::string&& bytes) {
+    viewAnchor_ = 0;
+    viewAnchorX_ = 0;
+    model_.TakeText(std::move(bytes));
+}
+
 QString TCustomEdit::text() const { return FromAnsi(model_.Text()); }
 
 void TCustomEdit::setText(const QString& text) {
@@ -146,7 +152,12 @@ void TCustomEdit::SelectWordAt(std::size_t position) { model_.SelectWordAt(posit
 // ---- Clipboard
 
 void TCustomEdit::CopyTo(QClipboard::Mode mode) const {
-    if (hasSelectedText()) PutTextOnClipboard(SelectedBytes(), mode);
+    if (!hasSelectedText()) return;
+    // All of it, as the commands copy it on every key: the clipboard shares the field's text.
+    if (model_.SelectionStart() == 0 && model_.SelectionEnd() == model_.Size())
+        PutTextOnClipboard(model_.SharedText(), mode);
+    else
+        PutTextOnClipboard(std::make_shared<const std::string>(SelectedBytes()), mode);
 }
 
 void TCustomEdit::copy() const { CopyTo(QClipboard::Clipboard); }
@@ -868,7 +879,7 @@ void TCustomEdit::StartDrag() {
     const std::string bytes = SelectedBytes();
     QPointer<TCustomEdit> self(this);
     auto* drag = new QDrag(this);
-    drag->setMimeData(NewTextMimeData(bytes));
+    drag->setMimeData(NewTextMimeData(std::make_shared<const std::string>(bytes)));
     const Qt::DropAction action = drag->exec(readOnly_ ? Qt::CopyAction : Qt::CopyAction | Qt::MoveAction);
     if (!self) return;
     // Moved elsewhere: the text leaves this field. Moved within it, the drop has done that.

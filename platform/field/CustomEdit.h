@@ -39,6 +39,8 @@ public:
     // Replaces the whole text, as setText does: the cursor goes to the end, the selection and
     // the undo history are dropped. Signals a change only when the text differs.
     void SetBytes(std::string_view bytes, const TTextMarks& lacked = {});
+    // The same, taking the string itself.
+    void TakeBytes(std::string&& bytes);
 
     QString text() const;
     void setText(const QString& text);

@@ -41,6 +41,13 @@ void TEdit::SetText(const std::string& text) {
     SetBytes(written);
 }
 
+void TEdit::SetText(std::string&& text) {
+    const std::size_t end = text.find('\0');
+    if (end != std::string::npos) text.resize(end);
+    if (Bytes() == text) return;
+    TakeBytes(std::move(text));
+}
+
 void TEdit::SelectAll() { selectAll(); }
 
 void TEdit::CopyToClipboard() { copy(); }

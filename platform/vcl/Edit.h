@@ -5,8 +5,9 @@
 #include "Control.h"
 #include "CustomEdit.h"
 
-// A single-line edit. Its text is a byte string in the active ANSI code page, held as such: a
-// read or a write of the text is a copy of bytes, and the clipboard gets both formats.
+// A single-line edit. Its text is a byte string in the active ANSI code page, held as such, and
+// the clipboard gets both formats. A read gives the bytes the field holds, as they stay until
+// its next change; a write of a string the caller gives up takes it as it is, without a copy.
 class TEdit : public TCustomEdit, public TControl {
     Q_OBJECT
 
@@ -18,10 +19,11 @@ public:
     // The input focus arrives from another control of the window, by Tab or by a click.
     TNotifyEvent OnEnter;
 
-    std::string Text() const { return Bytes(); }
+    const std::string& Text() const { return Bytes(); }
     // Writes only when the text differs, and only up to the first zero byte, as a
     // zero-terminated string would arrive.
     void SetText(const std::string& text);
+    void SetText(std::string&& text);
 
     void SelectAll();
     // Puts the selection on the clipboard in both formats; an empty selection leaves the

@@ -19,7 +19,7 @@ TEST(TextMimeData, RendersEveryFormatOfEveryByteOnEveryPageAsQtWould) {
     for (unsigned byte = 0; byte < 256; ++byte) bytes += static_cast<char>(byte);
     for (unsigned number : CodePageTable::SupportedNumbers()) {
         SetAnsiCodePage(number);
-        const std::unique_ptr<QMimeData> data(NewTextMimeData(bytes));
+        const std::unique_ptr<QMimeData> data(NewTextMimeData(std::make_shared<const std::string>(bytes)));
         const QString text = FromAnsi(bytes);
         const QString ansi = QStringLiteral("text/plain;charset=windows-%1").arg(number);
         EXPECT_EQ(data->formats(), QStringList({"text/plain", "text/plain;charset=utf-8", ansi})) << number;

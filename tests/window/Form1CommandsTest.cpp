@@ -178,3 +178,41 @@ TEST_F(Form1Test, CommandsAgreeWithTheConversionsOnRandomBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A copy of a whole field shares its text rather than copying it, and still holds what it held
+// while the field changes after it: typed into, undone, redone, set anew as the forward command
+// sets Edit2. A reader gets the bytes of the copy, in both formats.
+TEST_F(Form1Test, TheClipboardKeepsWhatTheCopyHeldWhileTheFieldChanges) {
+    // Edit4's command leaves the clipboard alone, so what is on it is the copy's.
+    form->Edit4->setFocus();
+    TypeText(form->Edit4, QStringLiteral("abc"));
+    const auto copyAll = [](TEdit* field) {
+        field->selectAll();
+        field->copy();
+        QTest::keyClick(field, Qt::Key_End);
+    };
+    copyAll(form->Edit4);
+    TypeText(form->Edit4, QStringLiteral("d"));
+    EXPECT_EQ(form->Edit4->Text(), "abcd");
+    EXPECT_EQ(ClipboardBytes(), "abc") << "typed into";
+    copyAll(form->Edit4);
+    form->Edit4->undo();
+    EXPECT_EQ(form->Edit4->Text(), "abc");
+    EXPECT_EQ(ClipboardBytes(), "abcd") << "undone";
+    copyAll(form->Edit4);
+    form->Edit4->redo();
+    EXPECT_EQ(ClipboardBytes(), "abc") << "redone";
+
+    // The forward command's copy of Edit2, then Edit2 set anew.
+    form->Edit1->setFocus();
+    TypeText(form->Edit1, QString::fromUtf8("ж"));
+    const std::string copied = form->Edit2->Text();
+    ASSERT_EQ(ClipboardBytes(), copied);
+    form->Edit2->SetText(std::string("changed"));
+    EXPECT_EQ(ClipboardBytes(), copied) << "set anew";
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), CodePageToUtf8(copied));
+}
+
+}  // namespace

@@ -23,11 +23,12 @@ TEST_F(Form1Test, RunningOutOfMemoryInACopyShowsTheErrorAndTheWindowGoesOn) {
         {"the menu's Copy", [this] { EXPECT_TRUE(ChooseFromContextMenu(form->Edit1, "Copy")); }},
         {"the menu's Cut", [this] { EXPECT_TRUE(ChooseFromContextMenu(form->Edit1, "Cut")); }},
     };
-    // The field's bytes for the clipboard need a block of this text's length.
+    // The bytes of a part of the field, for the clipboard, need a block of about this text's
+    // length (a copy of all of it shares the field's own).
     const std::string text(300000, '\xE6');
     for (const auto& c : cases) {
         form->Edit1->SetText(text);
-        form->Edit1->selectAll();
+        form->Edit1->setSelection(1, static_cast<int>(text.size()) - 1);
         const int refusedBefore = FailingAllocations::Refused();
         const auto boxes = BoxesShownBy([&] {
             const FailingAllocations fail(256 * 1024);
@@ -103,7 +104,8 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
                 EXPECT_EQ(boxes.size(), 0u) << where;
                 EXPECT_EQ(now, text.substr(1)) << c.name;
                 EXPECT_TRUE(c.whole(now)) << c.name << ": with nothing refused";
-                EXPECT_GE(steps, 3) << c.name << ": the steps walked";
+                // Each output takes its string whole: two blocks of the text's size, at least.
+                EXPECT_GE(steps, 2) << c.name << ": the steps walked";
                 break;
             }
             ++steps;
