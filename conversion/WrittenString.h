@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "LargeRoom.h"
+
 // A conversion's result, written straight into the string's own room: `write(chars, room)` fills
 // up to `room` characters, which start uninitialised, and returns how many it wrote. Handing
 // unused room back is a copy of the whole result, so a result keeps its room when the room is
@@ -21,7 +23,10 @@ String WrittenString(std::size_t room, Write write) {
     using Char = typename String::value_type;
     String out;
 #if defined(__cpp_lib_string_resize_and_overwrite)
-    out.resize_and_overwrite(room, [&](Char* chars, std::size_t size) { return write(chars, size); });
+    out.resize_and_overwrite(room, [&](Char* chars, std::size_t size) {
+        AdviseLargeRoom(chars, size * sizeof(Char));
+        return write(chars, size);
+    });
     // Nothing written (malformed input): keep nothing.
     if (out.empty()) return String();
     if (out.capacity() * sizeof(Char) > kKeptRoom && out.size() < out.capacity() / 4 * 3) out.shrink_to_fit();
@@ -29,6 +34,7 @@ String WrittenString(std::size_t room, Write write) {
     // Without resize_and_overwrite a string's room would be zero-filled first; a block of its
     // own is cheaper, at the cost of a copy.
     const std::unique_ptr<Char[]> chars(new Char[room]);
+    AdviseLargeRoom(chars.get(), room * sizeof(Char));
     out.assign(chars.get(), write(chars.get(), room));
 #endif
     return out;
