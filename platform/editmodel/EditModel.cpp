@@ -35,7 +35,7 @@ void TEditModel::Replace(Swap&& swapIn, std::string_view bytes, const TTextMarks
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_, oldSize = text_->size();
     const bool differs = bytes != *text_ || marks != marks_;
     CheckSize(bytes.size());
-    if (differs) observer_.TextWillChange(0, oldSize);
+    if (differs) observer_.TextWillChange(0, oldSize, bytes.size());
     TTextMarks newMarks(marks);
     // Nothing past this point allocates.
     swapIn();
@@ -59,7 +59,7 @@ void TEditModel::Make(TChange&& change) {
         history_.Prepare(std::move(change.runs), change.separateBefore, change.separateAfter, cursor_, anchor_);
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
     const bool textChanges = from != to || !change.bytes.empty();
-    if (textChanges) observer_.TextWillChange(from, to);
+    if (textChanges) observer_.TextWillChange(from, to, change.bytes.size());
     static const TTextMarks kNoMarks;
     TMarksEdit marksEdit =
         TMarksEdit::Prepare(marks_, from, to, change.marks ? *change.marks : kNoMarks, change.bytes.size());
@@ -287,7 +287,7 @@ void TEditModel::Replay(std::size_t first, std::size_t last, bool undo) {
     CheckSize(most);
     const std::size_t oldSize = text_->size(), oldCursor = cursor_, oldAnchor = anchor_;
     const bool textChanges = low < oldSize || size != oldSize;
-    if (textChanges) observer_.TextWillChange(low, oldSize - tail);
+    if (textChanges) observer_.TextWillChange(low, oldSize - tail, size - tail - low);
     // The marks as they will be, made aside; then the text's room.
     TTextMarks marks = marks_;
     for (std::size_t k = 0; k < last - first; ++k) {

@@ -25,12 +25,13 @@ public:
 };
 
 // Who is told of each change of the model, in order: TextWillChange before anything has
-// changed (it may still fail, and then nothing does), TextChanged once the text has, and
-// CursorChanged after every change of the cursor or the selection.
+// changed (it may still fail, and then nothing does), with the stretch [from, to) that gives
+// way and how many bytes take its place, TextChanged once the text has, and CursorChanged
+// after every change of the cursor or the selection.
 class TEditObserver {
 public:
     virtual ~TEditObserver() = default;
-    virtual void TextWillChange(std::size_t from, std::size_t to) = 0;
+    virtual void TextWillChange(std::size_t from, std::size_t to, std::size_t inserted) = 0;
     virtual void TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) = 0;
     virtual void CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) = 0;
 };

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
@@ -23,6 +24,7 @@
 
 #include "AnsiCodePage.h"
 #include "AnsiText.h"
+#include "BusyCursor.h"
 #include "Clipboard.h"
 #include "CodePageTable.h"
 #include "Guard.h"
@@ -39,6 +41,10 @@ constexpr std::size_t kNearAnEnd = 64;
 constexpr std::size_t kFarApart = 2;
 // A stretch never grows past this, however narrow its characters (marks have no width at all).
 constexpr std::size_t kLongestStretch = std::size_t{1} << 16;
+// An edit of this many bytes, or a text of this many, takes long enough to show the busy
+// cursor: about a tenth of a second, with all the window's commands do after it.
+constexpr std::size_t kBusyChange = std::size_t{16} << 20;
+constexpr std::size_t kBusyText = std::size_t{128} << 20;
 // How much of the text around the cursor an input method sees.
 constexpr std::size_t kImReach = 256;
 
@@ -68,12 +74,14 @@ TCustomEdit::~TCustomEdit() = default;
 void TCustomEdit::SetBytes(std::string_view bytes, const TTextMarks& lacked) {
     viewAnchor_ = 0;
     viewAnchorX_ = 0;
+    const QScopedValueRollback writing(writing_, true);
     model_.SetText(bytes, lacked);
 }
 
 void TCustomEdit::TakeBytes(std::string&& bytes) {
     viewAnchor_ = 0;
     viewAnchorX_ = 0;
+    const QScopedValueRollback writing(writing_, true);
     model_.TakeText(std::move(bytes));
 }
 
@@ -730,7 +738,11 @@ QSize TCustomEdit::minimumSizeHint() const {
 
 // What a screen reader is told a change took away. Its length is what it hears, so the text
 // goes whole; converted only while one listens.
-void TCustomEdit::TextWillChange(std::size_t from, std::size_t to) {
+void TCustomEdit::TextWillChange(std::size_t from, std::size_t to, std::size_t inserted) {
+    // A large paste or drop, or any change to a huge text, with all the commands then do.
+    // The program's own writes follow such a change, or are a moment's copy.
+    const bool largeEdit = !writing_ && std::max(to - from, inserted) >= kBusyChange;
+    if (largeEdit || model_.Size() - (to - from) + inserted >= kBusyText) ShowBusyUntilIdle();
     removedForScreenReaders_.clear();
     if (QAccessible::isActive() && from < to)
         removedForScreenReaders_ = FromAnsi(std::string_view(model_.Text()).substr(from, to - from));

@@ -141,7 +141,7 @@ protected:
 
 private:
     // The model's news: the view, screen readers and the commands follow the text and cursor.
-    void TextWillChange(std::size_t from, std::size_t to) override;
+    void TextWillChange(std::size_t from, std::size_t to, std::size_t inserted) override;
     void TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) override;
     void CursorChanged(std::size_t oldCursor, std::size_t oldAnchor) override;
 
@@ -166,6 +166,8 @@ private:
     TEditModel model_{boundaries_, *this};
     QString removedForScreenReaders_;
     bool readOnly_ = false;
+    // While the program writes the text whole, rather than the user editing it.
+    bool writing_ = false;
     QString placeholderText_;
     std::vector<TMark> marks_;
     mutable Qt::LayoutDirection direction_ = Qt::LeftToRight;

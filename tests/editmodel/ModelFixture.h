@@ -29,7 +29,7 @@ public:
 
 // Each change the model reports, as a screen reader and the window would see them.
 struct Recorder : TEditObserver {
-    void TextWillChange(std::size_t, std::size_t) override {}
+    void TextWillChange(std::size_t, std::size_t, std::size_t) override {}
     void TextChanged(std::size_t position, std::size_t removed, std::size_t inserted) override {
         changes.push_back({position, removed, inserted});
     }

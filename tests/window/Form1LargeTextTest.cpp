@@ -1,5 +1,8 @@
 // A paste of 10 MB, as a user pastes a whole file: every byte arrives where it belongs, and a
 // paint of any field lays out only what it shows.
+#include <QCursor>
+#include <vector>
+
 #include "AnsiText.h"
 #include "TextConversion.h"
 #include "TextStretch.h"
@@ -54,4 +57,22 @@ TEST_F(Form1Test, TenMegabytesPastedArriveWholeAndPaintsLayOutOnlyWhatShows) {
                 << field->objectName().toStdString() << " at " << position;
         }
     }
+}
+
+// A paste large enough to hold the window a while shows the busy cursor from before the text
+// changes until the event loop has control again; a key in the text it leaves is a moment.
+TEST_F(Form1Test, ALargePasteShowsTheBusyCursorWhileItRuns) {
+    std::vector<bool> busy;
+    const auto busyNow = [] {
+        return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    QObject::connect(form->Edit4, &TCustomEdit::textChanged, form->Edit4, [&] { busy.push_back(busyNow()); });
+    Paste(form->Edit4, QString(24'000'000, QLatin1Char('a')));
+    ASSERT_EQ(form->Edit4->Text().size(), 24'000'000u);
+    EXPECT_EQ(busy, std::vector<bool>{true});
+    QApplication::processEvents();
+    EXPECT_FALSE(busyNow()) << "once the event loop has control again";
+    QTest::keyClick(form->Edit4, Qt::Key_Backspace);
+    EXPECT_EQ(busy, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(busyNow());
 }
