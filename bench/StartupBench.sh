@@ -25,11 +25,14 @@ echo "$peak"
 LAUNCH
 
 hyperfine --warmup 3 --runs 20 -N --style basic \
-  "bash $launch $tarnix" "bash $launch $bare" 2>&1 | grep -v '^ *$' || true
+  "bash $launch $tarnix" "bash $launch $bare" "bash $launch $bare --line-edit" 2>&1 | grep -v '^ *$' || true
 
 median_peak() {
-  for _ in $(seq 7); do bash "$launch" "$1"; done | sort -n | sed -n 4p
+  for _ in $(seq 7); do bash "$launch" "$@"; done | sort -n | sed -n 4p
 }
 t=$(median_peak "$tarnix")
 b=$(median_peak "$bare")
-echo "Peak memory (VmHWM, median of 7): tarnix ${t} kB, bare Qt window ${b} kB, ratio $(awk -v t="$t" -v b="$b" 'BEGIN{printf "%.2f", t/b}')"
+l=$(median_peak "$bare" --line-edit)
+ratio() { awk -v t="$1" -v b="$2" 'BEGIN{printf "%.2f", t/b}'; }
+echo "Peak memory (VmHWM, median of 7): tarnix ${t} kB, bare Qt window ${b} kB, ratio $(ratio "$t" "$b");" \
+  "the window with a line edit ${l} kB, ratio $(ratio "$t" "$l")"
