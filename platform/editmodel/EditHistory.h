@@ -47,6 +47,12 @@ class TEditHistory {
 public:
     class Pending {
         friend class TEditHistory;
+
+    public:
+        // The text of the change's last run, where it now is.
+        const std::string& LastText() const { return tail_.back().text; }
+
+    private:
         std::size_t keep_ = 0;
         std::vector<TEditRun> tail_;
         bool separateAfter_ = false;

@@ -57,6 +57,11 @@ void TEditModel::Make(TChange&& change) {
     CheckSize(size);
     TEditHistory::Pending pending =
         history_.Prepare(std::move(change.runs), change.separateBefore, change.separateAfter, cursor_, anchor_);
+    if (change.bytesInLastRun) {
+        // The end of the run: typing joins the run before it.
+        const std::string& last = pending.LastText();
+        change.bytes = std::string_view(last).substr(last.size() - change.bytes.size());
+    }
     const std::size_t oldCursor = cursor_, oldAnchor = anchor_;
     const bool textChanges = from != to || !change.bytes.empty();
     if (textChanges) observer_.TextWillChange(from, to, change.bytes.size());
@@ -72,13 +77,14 @@ void TEditModel::Make(TChange&& change) {
         grown->append(*text_, 0, from).append(change.bytes).append(*text_, to, std::string::npos);
     }
     // Nothing past this point allocates: the history's and the marks' room was made by their
-    // Prepare, and the text either fits its own room or has its new one ready.
-    history_.Commit(std::move(pending));
+    // Prepare, and the text either fits its own room or has its new one ready. The text first,
+    // while the bytes still stand where the history's Prepare left them.
     marksEdit.Commit(marks_);
     if (anew)
         text_.swap(grown);
     else
         text_->replace(from, to - from, change.bytes);
+    history_.Commit(std::move(pending));
     cursor_ = std::min(change.cursor, text_->size());
     anchor_ = std::min(change.anchor, text_->size());
     if (textChanges) observer_.TextChanged(from, to - from, change.bytes.size());
@@ -96,20 +102,26 @@ void TEditModel::TakeSelection(TChange& change, std::size_t cursor, std::size_t 
     change.cursor = change.anchor = start;
 }
 
-void TEditModel::Insert(std::string_view bytes, const TTextMarks& marks) { Put(bytes, marks, false); }
+void TEditModel::Insert(std::string_view bytes, const TTextMarks& marks) { Put(std::string(bytes), marks, false); }
 
 // A paste is a step of its own: what comes before and after it joins it in no undo.
-void TEditModel::Paste(std::string_view bytes, const TTextMarks& marks) { Put(bytes, marks, true); }
+void TEditModel::Paste(std::string bytes, const TTextMarks& marks) { Put(std::move(bytes), marks, true); }
 
-void TEditModel::Put(std::string_view bytes, const TTextMarks& marks, bool stepOfItsOwn) {
+// The history keeps the bytes as the insertion's run, and the text is written from there: a
+// large paste is held twice, not three times.
+void TEditModel::Put(std::string bytes, const TTextMarks& marks, bool stepOfItsOwn) {
     if (!HasSelection() && bytes.empty()) return;
     TChange change;
     change.from = change.to = cursor_;
     if (HasSelection()) TakeSelection(change, cursor_, anchor_);
-    if (!bytes.empty()) change.runs.push_back({kInsert, change.from, std::string(bytes), {}, marks, {}, 0, 0});
-    change.bytes = bytes;
+    const std::size_t size = bytes.size();
+    if (size > 0) {
+        change.runs.push_back({kInsert, change.from, std::move(bytes), {}, marks, {}, 0, 0});
+        change.bytes = change.runs.back().text;
+        change.bytesInLastRun = true;
+    }
     change.marks = &marks;
-    change.cursor = change.anchor = change.from + bytes.size();
+    change.cursor = change.anchor = change.from + size;
     if (stepOfItsOwn) change.separateBefore = change.separateAfter = true;
     Make(std::move(change));
 }

@@ -72,8 +72,8 @@ public:
     // The selection, if any, gives way to `bytes` at the cursor: typing, an input method's
     // text, a drop. `marks` are those of `bytes`, counted from their start.
     void Insert(std::string_view bytes, const TTextMarks& marks = {});
-    // The same, as a step of its own.
-    void Paste(std::string_view bytes, const TTextMarks& marks = {});
+    // The same, as a step of its own; the history keeps the string given.
+    void Paste(std::string bytes, const TTextMarks& marks = {});
     // Backspace and Delete: the selection, or the character before or after the cursor.
     void Backspace();
     void Delete();
@@ -123,6 +123,8 @@ private:
         std::size_t from = 0, to = 0;
         std::string_view bytes;
         const TTextMarks* marks = nullptr;
+        // Whether `bytes` are the text of the last run, which the history's Prepare moves.
+        bool bytesInLastRun = false;
         std::size_t cursor = 0, anchor = 0;
         std::vector<TEditRun> runs;
         bool separateBefore = false, separateAfter = false;
@@ -130,7 +132,7 @@ private:
     // The runs that taking the selection records, as a line edit records them.
     void TakeSelection(TChange& change, std::size_t cursor, std::size_t anchor) const;
     void Make(TChange&& change);
-    void Put(std::string_view bytes, const TTextMarks& marks, bool stepOfItsOwn);
+    void Put(std::string bytes, const TTextMarks& marks, bool stepOfItsOwn);
     void DeleteByWord(std::size_t cursor);
     void CheckSize(std::size_t size) const;
     // The whole text gives way to `bytes`, which `swapIn` puts in place without allocating.

@@ -182,8 +182,8 @@ void TCustomEdit::cut() {
 }
 
 void TCustomEdit::paste() {
-    if (const auto pasted = AnsiTextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
-        model_.Paste(pasted->bytes, pasted->lacked);
+    if (auto pasted = AnsiTextOf(QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard)))
+        model_.Paste(std::move(pasted->bytes), pasted->lacked);
 }
 
 // ---- Keys
@@ -807,9 +807,9 @@ void TCustomEdit::mousePressEvent(QMouseEvent* event) {
             // X11's primary selection goes in where the middle button is pressed.
             QClipboard* clipboard = QGuiApplication::clipboard();
             if (!readOnly_ && clipboard->supportsSelection()) {
-                if (const auto pasted = AnsiTextOf(clipboard->mimeData(QClipboard::Selection))) {
+                if (auto pasted = AnsiTextOf(clipboard->mimeData(QClipboard::Selection))) {
                     MoveCursor(static_cast<std::size_t>(PositionAt(point)), false);
-                    model_.Paste(pasted->bytes, pasted->lacked);
+                    model_.Paste(std::move(pasted->bytes), pasted->lacked);
                 }
             }
             event->accept();
