@@ -115,9 +115,9 @@ unsigned CodePageForLocale(std::string_view locale) {
 
 unsigned ChooseAnsiCodePage(const char* setting, const char* locale) {
     if (unsigned number = ChooseOrNone(setting, locale)) return number;
-    throw Exception(std::string(kCodePageSetting) + "=\"" + setting +
-                    "\" names no supported code page. Supported: " + SupportedList() +
-                    " (as 1251, cp1251 or windows-1251).");
+    throw Exception(QT_TRANSLATE_NOOP("Exception",
+                                      "%1=\"%2\" names no supported code page. Supported: %3 (as 1251, cp1251 or windows-1251)."),
+                    {kCodePageSetting, setting, SupportedList()});
 }
 
 unsigned InitializeAnsiCodePage() {

@@ -10,7 +10,7 @@
 TTitleBar::TTitleBar(QWidget* window, Qt::WindowFlags buttons) : QWidget(window) {
     SetButtons(buttons);
     setObjectName(QStringLiteral("TitleBar"));
-    setAccessibleName(QStringLiteral("Title bar"));
+    setAccessibleName(tr("Title bar"));
     setAttribute(Qt::WA_Hover);
     // The caption and icon are the window's own; follow them when they change.
     window->installEventFilter(this);

@@ -6,8 +6,8 @@ using enum TEditCommand;
 
 void TEditModel::CheckSize(std::size_t size) const {
     if (size > mostBytes_)
-        throw Exception("A field holds at most " + std::to_string(mostBytes_) + " bytes; this text would have " +
-                        std::to_string(size) + ".");
+        throw Exception(QT_TRANSLATE_NOOP("Exception", "A field holds at most %1 bytes; this text would have %2."),
+                        {std::to_string(mostBytes_), std::to_string(size)});
 }
 
 void TEditModel::SetText(std::string_view bytes, const TTextMarks& marks) {

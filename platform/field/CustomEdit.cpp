@@ -48,6 +48,10 @@ constexpr std::size_t kBusyText = std::size_t{128} << 20;
 // How much of the text around the cursor an input method sees.
 constexpr std::size_t kImReach = 256;
 
+// A text of a line edit's own menu, in Qt's own words for it in the user's language, so that
+// the field's menu reads as every Qt program's does.
+QString LineEditText(const char* text) { return QCoreApplication::translate("QLineEdit", text); }
+
 QChar CharOf(unsigned char byte) {
     static const CodePageTable* table = nullptr;
     if (!table || table->Number() != GetACP()) table = CodePageTable::Find(GetACP());
@@ -971,23 +975,23 @@ QMenu* TCustomEdit::createStandardContextMenu() {
     };
     const bool editable = !readOnly_;
     if (editable) {
-        add(tr("&Undo"), "edit-undo", isUndoAvailable(), QKeySequence::Undo, &TCustomEdit::undo);
-        add(tr("&Redo"), "edit-redo", isRedoAvailable(), QKeySequence::Redo, &TCustomEdit::redo);
+        add(LineEditText("&Undo"), "edit-undo", isUndoAvailable(), QKeySequence::Undo, &TCustomEdit::undo);
+        add(LineEditText("&Redo"), "edit-redo", isRedoAvailable(), QKeySequence::Redo, &TCustomEdit::redo);
         menu->addSeparator();
-        add(tr("Cu&t"), "edit-cut", hasSelectedText(), QKeySequence::Cut, &TCustomEdit::cut);
+        add(LineEditText("Cu&t"), "edit-cut", hasSelectedText(), QKeySequence::Cut, &TCustomEdit::cut);
     }
-    QAction* copyAction = menu->addAction(tr("&Copy"));
+    QAction* copyAction = menu->addAction(LineEditText("&Copy"));
     copyAction->setObjectName(QStringLiteral("edit-copy"));
     copyAction->setEnabled(hasSelectedText());
     copyAction->setShortcut(QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, this, [this] { Guarded([this] { this->copy(); }); });
     if (editable) {
         const QMimeData* offered = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
-        add(tr("&Paste"), "edit-paste", OffersText(offered), QKeySequence::Paste, &TCustomEdit::paste);
-        add(tr("Delete"), "edit-delete", hasSelectedText(), QKeySequence::UnknownKey, &TCustomEdit::del);
+        add(LineEditText("&Paste"), "edit-paste", OffersText(offered), QKeySequence::Paste, &TCustomEdit::paste);
+        add(LineEditText("Delete"), "edit-delete", hasSelectedText(), QKeySequence::UnknownKey, &TCustomEdit::del);
     }
     if (!menu->isEmpty()) menu->addSeparator();
-    add(tr("Select All"), "select-all", model_.Size() != 0 && selectionLength() != static_cast<int>(model_.Size()),
+    add(LineEditText("Select All"), "select-all", model_.Size() != 0 && selectionLength() != static_cast<int>(model_.Size()),
         QKeySequence::SelectAll, &TCustomEdit::selectAll);
     return menu;
 }

@@ -13,6 +13,7 @@
 #include "CompositorDecorations.h"
 #include "ErrorBox.h"
 #include "Guard.h"
+#include "Translations.h"
 
 namespace {
 
@@ -38,12 +39,15 @@ void FailStartOnFatal(QtMsgType type, const QMessageLogContext&, const QString& 
     }
     Guarded([&] {
         const char* program = Application->Title().c_str();
-        if (pluginMissing)
-            std::fprintf(stderr, "%s: cannot start: the platform plugin could not be loaded (QT_QPA_PLATFORM=%s).\n",
-                         program, qgetenv("QT_QPA_PLATFORM").constData());
-        else
-            std::fprintf(stderr, "%s: cannot start: no display could be opened (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
-                         program, qgetenv("DISPLAY").constData(), qgetenv("WAYLAND_DISPLAY").constData());
+        const Exception failure =
+            pluginMissing
+                ? Exception(QT_TRANSLATE_NOOP("Exception",
+                                              "cannot start: the platform plugin could not be loaded (QT_QPA_PLATFORM=%1)."),
+                            {qgetenv("QT_QPA_PLATFORM").toStdString()})
+                : Exception(QT_TRANSLATE_NOOP("Exception",
+                                              "cannot start: no display could be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2)."),
+                            {qgetenv("DISPLAY").toStdString(), qgetenv("WAYLAND_DISPLAY").toStdString()});
+        std::fprintf(stderr, "%s: %s\n", program, TranslatedMessage(failure).toLocal8Bit().constData());
     });
     std::_Exit(1);
 }
@@ -89,9 +93,13 @@ bool TApplication::TeardownMayHang() const { return IsWaylandPlatform(QGuiApplic
 
 void TApplication::Initialize() {
     if (InitProc) InitProc();
+    // First, so that even a start that fails for want of a display says so in the user's language.
+    LoadTranslations();
     if (!QApplication::instance()) {
         if (!HasDisplay())
-            throw Exception("cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).");
+            throw Exception(
+                QT_TRANSLATE_NOOP("Exception", "cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)."),
+                {});
         // A display that goes away mid-write (the X server killed) would end the process by
         // SIGPIPE; ignored, the write fails, Qt sees its connection lost and ends with exit 1.
         std::signal(SIGPIPE, SIG_IGN);
@@ -103,6 +111,7 @@ void TApplication::Initialize() {
         // The program file's main icon, where it carries one.
         if (QFile::exists(QStringLiteral(":/app/icon.png"))) QApplication::setWindowIcon(QIcon(QStringLiteral(":/app/icon.png")));
     }
+    InstallTranslations();
     InstallAccessibleInterfaces();
     // Closing the main form ends the loop, whatever other windows are open.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -119,10 +128,10 @@ void TApplication::Terminate() { QCoreApplication::quit(); }
 
 void TApplication::ShowException(const Exception& error) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        std::fprintf(stderr, "%s: %s\n", title_.c_str(), error.Message().c_str());
+        std::fprintf(stderr, "%s: %s\n", title_.c_str(), TranslatedMessage(error).toLocal8Bit().constData());
         return;
     }
-    ShowErrorBox(QApplication::activeWindow(), QString::fromStdString(title_), QString::fromStdString(error.Message()));
+    ShowErrorBox(QApplication::activeWindow(), QString::fromStdString(title_), TranslatedMessage(error));
 }
 
 void TApplication::HandleException(std::exception_ptr error) noexcept {
