@@ -5,27 +5,27 @@
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти.</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; names no supported code page. Supported: %3 (as 1251, cp1251 or windows-1251).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot;: такая кодовая страница не поддерживается. Поддерживаются: %3 (в виде 1251, cp1251 или windows-1251).</translation>
     </message>
     <message>
         <source>A field holds at most %1 bytes; this text would have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Максимальный размер поля в байтах: %1; этот текст занял бы %2.</translation>
     </message>
     <message>
         <source>cannot start: the platform plugin could not be loaded (QT_QPA_PLATFORM=%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>запуск невозможен: не удалось загрузить модуль платформы (QT_QPA_PLATFORM=%1).</translation>
     </message>
     <message>
         <source>cannot start: no display could be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>запуск невозможен: не удалось открыть ни один дисплей (DISPLAY=%1, WAYLAND_DISPLAY=%2).</translation>
     </message>
     <message>
         <source>cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>запуск невозможен: нет дисплея (не задана ни переменная DISPLAY, ни WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -33,112 +33,112 @@
     <message>
         <source>Was “%1” (U+%2), which %3 lacks</source>
         <extracomment>%1 is a character, %2 its code point in hex, %3 a code page such as windows-1251</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Здесь был символ «%1» (U+%2), которого нет в %3</translation>
     </message>
 </context>
 <context>
     <name>TEdit</name>
     <message>
         <source>byte %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>байт %1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not followed by a continuation byte</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: за ним нет байта продолжения</translation>
     </message>
     <message>
         <source>%1 is not followed by two continuation bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: за ним нет двух байтов продолжения</translation>
     </message>
     <message>
         <source>Not UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не UTF-8: %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Text in {codepage}, converted to UTF-8 as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст в кодировке {codepage}, преобразуемый в UTF-8 по мере ввода</translation>
     </message>
     <message>
         <source>ANSI text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст ANSI</translation>
     </message>
     <message>
         <source>Text in {codepage}; its UTF-8 bytes appear on the right as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст в кодировке {codepage}; по мере ввода его байты UTF-8 появляются справа</translation>
     </message>
     <message>
         <source>UTF-8 bytes shown as {codepage} characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8, показанные как символы {codepage}</translation>
     </message>
     <message>
         <source>UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8</translation>
     </message>
     <message>
         <source>The UTF-8 bytes of the text, shown as {codepage} characters and copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8 текста, показанные как символы {codepage} и скопированные в буфер обмена</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать в UTF-8</translation>
     </message>
     <message>
         <source>Converts the ANSI text to UTF-8 again and copies the bytes to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова преобразует текст ANSI в UTF-8 и копирует байты в буфер обмена</translation>
     </message>
     <message>
         <source>Text in {codepage}, from the UTF-8 bytes on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст в кодировке {codepage}, полученный из байтов UTF-8 справа</translation>
     </message>
     <message>
         <source>Converted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразованный текст</translation>
     </message>
     <message>
         <source>The UTF-8 bytes on the right turned back into {codepage} text; empty when they are not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8 справа, преобразованные обратно в текст в кодировке {codepage}; пусто, если они не являются корректным UTF-8</translation>
     </message>
     <message>
         <source>Convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразовать обратно</translation>
     </message>
     <message>
         <source>Turns the UTF-8 bytes back into ANSI text</source>
-        <translation type="unfinished"></translation>
+        <translation>Преобразует байты UTF-8 обратно в текст ANSI</translation>
     </message>
     <message>
         <source>UTF-8 bytes as {codepage} characters, to convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8 в виде символов {codepage} для обратного преобразования</translation>
     </message>
     <message>
         <source>UTF-8 bytes to convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8 для обратного преобразования</translation>
     </message>
     <message>
         <source>Paste UTF-8 bytes shown as {codepage} characters here to turn them back into text</source>
-        <translation type="unfinished"></translation>
+        <translation>Сюда можно вставить байты UTF-8, показанные как символы {codepage}, чтобы преобразовать их обратно в текст</translation>
     </message>
     <message>
         <source>UTF-8 bytes of the {codepage} text, in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8 текста в кодировке {codepage} в шестнадцатеричном виде</translation>
     </message>
     <message>
         <source>Hex dump of the UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Шестнадцатеричный дамп байтов UTF-8</translation>
     </message>
     <message>
         <source>The UTF-8 bytes of the {codepage} text in hex, two digits a byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Байты UTF-8 текста в кодировке {codepage} в шестнадцатеричном виде, по две цифры на байт</translation>
     </message>
 </context>
 <context>
     <name>TTitleBar</name>
     <message>
         <source>Title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Заголовок окна</translation>
     </message>
 </context>
 </TS>
