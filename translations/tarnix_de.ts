@@ -5,27 +5,27 @@
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; names no supported code page. Supported: %3 (as 1251, cp1251 or windows-1251).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1=&quot;%2&quot; bezeichnet keine unterstützte Codepage. Unterstützt: %3 (in der Form 1251, cp1251 oder windows-1251).</translation>
     </message>
     <message>
         <source>A field holds at most %1 bytes; this text would have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Feld fasst höchstens %1 Bytes; dieser Text hätte %2.</translation>
     </message>
     <message>
         <source>cannot start: the platform plugin could not be loaded (QT_QPA_PLATFORM=%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht starten: das Plattform-Plugin konnte nicht geladen werden (QT_QPA_PLATFORM=%1).</translation>
     </message>
     <message>
         <source>cannot start: no display could be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht starten: es konnte keine Anzeige geöffnet werden (DISPLAY=%1, WAYLAND_DISPLAY=%2).</translation>
     </message>
     <message>
         <source>cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht starten: es gibt keine Anzeige (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).</translation>
     </message>
 </context>
 <context>
@@ -33,112 +33,112 @@
     <message>
         <source>Was “%1” (U+%2), which %3 lacks</source>
         <extracomment>%1 is a character, %2 its code point in hex, %3 a code page such as windows-1251</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ursprünglich „%1“ (U+%2), das in %3 nicht enthalten ist</translation>
     </message>
 </context>
 <context>
     <name>TEdit</name>
     <message>
         <source>byte %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not followed by a continuation byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 folgt kein Folgebyte</translation>
     </message>
     <message>
         <source>%1 is not followed by two continuation bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf %1 folgen nicht zwei Folgebytes</translation>
     </message>
     <message>
         <source>Not UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein UTF-8: %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Text in {codepage}, converted to UTF-8 as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in {codepage}, wird bei der Eingabe in UTF-8 umgewandelt</translation>
     </message>
     <message>
         <source>ANSI text</source>
-        <translation type="unfinished"></translation>
+        <translation>ANSI-Text</translation>
     </message>
     <message>
         <source>Text in {codepage}; its UTF-8 bytes appear on the right as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in {codepage}; seine UTF-8-Bytes erscheinen bei der Eingabe rechts</translation>
     </message>
     <message>
         <source>UTF-8 bytes shown as {codepage} characters</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8-Bytes, dargestellt als {codepage}-Zeichen</translation>
     </message>
     <message>
         <source>UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8-Bytes</translation>
     </message>
     <message>
         <source>The UTF-8 bytes of the text, shown as {codepage} characters and copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Die UTF-8-Bytes des Textes, dargestellt als {codepage}-Zeichen und in die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>In UTF-8 umwandeln</translation>
     </message>
     <message>
         <source>Converts the ANSI text to UTF-8 again and copies the bytes to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt den ANSI-Text erneut in UTF-8 um und kopiert die Bytes in die Zwischenablage</translation>
     </message>
     <message>
         <source>Text in {codepage}, from the UTF-8 bytes on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>Text in {codepage}, aus den UTF-8-Bytes rechts</translation>
     </message>
     <message>
         <source>Converted text</source>
-        <translation type="unfinished"></translation>
+        <translation>Umgewandelter Text</translation>
     </message>
     <message>
         <source>The UTF-8 bytes on the right turned back into {codepage} text; empty when they are not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Die UTF-8-Bytes rechts, zurück in {codepage}-Text umgewandelt; leer, wenn sie kein gültiges UTF-8 sind</translation>
     </message>
     <message>
         <source>Convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückwandeln</translation>
     </message>
     <message>
         <source>Turns the UTF-8 bytes back into ANSI text</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandelt die UTF-8-Bytes zurück in ANSI-Text um</translation>
     </message>
     <message>
         <source>UTF-8 bytes as {codepage} characters, to convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8-Bytes als {codepage}-Zeichen, zum Zurückwandeln</translation>
     </message>
     <message>
         <source>UTF-8 bytes to convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurückzuwandelnde UTF-8-Bytes</translation>
     </message>
     <message>
         <source>Paste UTF-8 bytes shown as {codepage} characters here to turn them back into text</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügen Sie hier UTF-8-Bytes ein, die als {codepage}-Zeichen dargestellt sind, um sie zurück in Text umzuwandeln</translation>
     </message>
     <message>
         <source>UTF-8 bytes of the {codepage} text, in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>UTF-8-Bytes des {codepage}-Textes, hexadezimal</translation>
     </message>
     <message>
         <source>Hex dump of the UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Hex-Dump der UTF-8-Bytes</translation>
     </message>
     <message>
         <source>The UTF-8 bytes of the {codepage} text in hex, two digits a byte</source>
-        <translation type="unfinished"></translation>
+        <translation>Die UTF-8-Bytes des {codepage}-Textes hexadezimal, zwei Ziffern je Byte</translation>
     </message>
 </context>
 <context>
     <name>TTitleBar</name>
     <message>
         <source>Title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelleiste</translation>
     </message>
 </context>
 </TS>
