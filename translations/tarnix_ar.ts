@@ -1,31 +1,31 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ar_EG">
+<TS version="2.1" language="ar_SA">
 <context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>نفدت الذاكرة.</translation>
     </message>
     <message>
         <source>%1=&quot;%2&quot; names no supported code page. Supported: %3 (as 1251, cp1251 or windows-1251).</source>
-        <translation type="unfinished"></translation>
+        <translation>القيمة %1=&quot;%2&quot; لا تسمّي صفحة ترميز مدعومة. الصفحات المدعومة: %3 (بإحدى الصيغ 1251 أو cp1251 أو windows-1251).</translation>
     </message>
     <message>
         <source>A field holds at most %1 bytes; this text would have %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتّسع الحقل لـ %1 بايت على الأكثر؛ أما هذا النص فسيبلغ %2 بايت.</translation>
     </message>
     <message>
         <source>cannot start: the platform plugin could not be loaded (QT_QPA_PLATFORM=%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر البدء: تعذّر تحميل ملحق المنصة (QT_QPA_PLATFORM=%1).</translation>
     </message>
     <message>
         <source>cannot start: no display could be opened (DISPLAY=%1, WAYLAND_DISPLAY=%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر البدء: تعذّر فتح أي شاشة عرض (DISPLAY=%1، WAYLAND_DISPLAY=%2).</translation>
     </message>
     <message>
         <source>cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set).</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر البدء: لا توجد شاشة عرض (لم يُضبط DISPLAY ولا WAYLAND_DISPLAY).</translation>
     </message>
 </context>
 <context>
@@ -33,112 +33,112 @@
     <message>
         <source>Was “%1” (U+%2), which %3 lacks</source>
         <extracomment>%1 is a character, %2 its code point in hex, %3 a code page such as windows-1251</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>كان «%1» (U+%2)، وهو محرف غير موجود في %3</translation>
     </message>
 </context>
 <context>
     <name>TEdit</name>
     <message>
         <source>byte %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>البايت %1 (%2)</translation>
     </message>
     <message>
         <source>%1 is not followed by a continuation byte</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يلي %1 بايتُ استمرار</translation>
     </message>
     <message>
         <source>%1 is not followed by two continuation bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يلي %1 بايتا استمرار</translation>
     </message>
     <message>
         <source>Not UTF-8: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس UTF-8: %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Text in {codepage}, converted to UTF-8 as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>نص بترميز {codepage}، يُحوَّل إلى UTF-8 أثناء الكتابة</translation>
     </message>
     <message>
         <source>ANSI text</source>
-        <translation type="unfinished"></translation>
+        <translation>نص ANSI</translation>
     </message>
     <message>
         <source>Text in {codepage}; its UTF-8 bytes appear on the right as you type</source>
-        <translation type="unfinished"></translation>
+        <translation>نص بترميز {codepage}؛ تظهر بايتات UTF-8 الخاصة به على اليمين أثناء الكتابة</translation>
     </message>
     <message>
         <source>UTF-8 bytes shown as {codepage} characters</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 معروضة كمحارف {codepage}</translation>
     </message>
     <message>
         <source>UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8</translation>
     </message>
     <message>
         <source>The UTF-8 bytes of the text, shown as {codepage} characters and copied to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 للنص، معروضة كمحارف {codepage} ومنسوخة إلى الحافظة</translation>
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل إلى UTF-8</translation>
     </message>
     <message>
         <source>Converts the ANSI text to UTF-8 again and copies the bytes to the clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>يحوّل نص ANSI إلى UTF-8 مجددًا وينسخ البايتات إلى الحافظة</translation>
     </message>
     <message>
         <source>Text in {codepage}, from the UTF-8 bytes on the right</source>
-        <translation type="unfinished"></translation>
+        <translation>نص بترميز {codepage}، من بايتات UTF-8 على اليمين</translation>
     </message>
     <message>
         <source>Converted text</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المحوَّل</translation>
     </message>
     <message>
         <source>The UTF-8 bytes on the right turned back into {codepage} text; empty when they are not valid UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 على اليمين بعد إعادتها إلى نص بترميز {codepage}؛ يكون فارغًا إذا لم تكن UTF-8 صالحًا</translation>
     </message>
     <message>
         <source>Convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل عكسي</translation>
     </message>
     <message>
         <source>Turns the UTF-8 bytes back into ANSI text</source>
-        <translation type="unfinished"></translation>
+        <translation>يعيد بايتات UTF-8 إلى نص ANSI</translation>
     </message>
     <message>
         <source>UTF-8 bytes as {codepage} characters, to convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 كمحارف {codepage}، لتحويلها عكسيًا</translation>
     </message>
     <message>
         <source>UTF-8 bytes to convert back</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 لتحويلها عكسيًا</translation>
     </message>
     <message>
         <source>Paste UTF-8 bytes shown as {codepage} characters here to turn them back into text</source>
-        <translation type="unfinished"></translation>
+        <translation>الصق هنا بايتات UTF-8 المعروضة كمحارف {codepage} لإعادتها إلى نص</translation>
     </message>
     <message>
         <source>UTF-8 bytes of the {codepage} text, in hex</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 لنص {codepage}، بالنظام الست عشري</translation>
     </message>
     <message>
         <source>Hex dump of the UTF-8 bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>تفريغ ست عشري لبايتات UTF-8</translation>
     </message>
     <message>
         <source>The UTF-8 bytes of the {codepage} text in hex, two digits a byte</source>
-        <translation type="unfinished"></translation>
+        <translation>بايتات UTF-8 لنص {codepage} بالنظام الست عشري، رقمان لكل بايت</translation>
     </message>
 </context>
 <context>
     <name>TTitleBar</name>
     <message>
         <source>Title bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط العنوان</translation>
     </message>
 </context>
 </TS>
