@@ -162,4 +162,26 @@ closed_pid=$tarnix_pid
 tarnix_pid=""
 expect "the program left the bus desktop" "no" bus_tree shown "$closed_pid"
 
+# Under a Russian locale a reader hears the window in Russian: the fields' names and
+# descriptions are the Russian catalogue's, the page's name in its place; the labels the
+# window's layout fixes stay as they are.
+LANG=ru_RU.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 TARNIX_CODEPAGE=1251 QT_QPA_PLATFORM=xcb "$tarnix" \
+  >"$artifacts/tarnix-ru.log" 2>&1 &
+tarnix_pid=$!
+poll_until 20 yes bus_tree shown "$tarnix_pid" || { echo "FAIL: the Russian run did not appear on the bus"; exit 1; }
+expect "russian: the window's controls are on the bus" 10 window_controls
+bus_tree table "$tarnix_pid" >"$artifacts/accessibility-bus-ru.tsv"
+table=$artifacts/accessibility-bus-ru.tsv
+# Letters outside ASCII in both, read byte by byte as any awk reads them.
+cyrillic() { awk -F'\t' -v role="$1" '$2 == role && $3 ~ /[\200-\377]/ && $7 ~ /[\200-\377]/ { n++ } END { print n + 0 }' "$table"; }
+check "russian: the five fields' names and descriptions are in Russian" 5 "$(cyrillic text)"
+check "russian: the two buttons' names and descriptions are in Russian" 2 "$(cyrillic 'push button')"
+check "russian: no English name is left" "" "$(named 'ANSI text')$(named 'Converted text')"
+check "russian: the page's name in the descriptions" 5 \
+  "$(awk -F'\t' '$2 == "text" && $7 ~ /windows-1251/ { n++ } END { print n + 0 }' "$table")"
+check "russian: the labels stay" "UTF-8 UTF-8 HEX" \
+  "$(awk -F'\t' '$2 == "label" { print $3 }' "$table" | sort -r | paste -sd ' ')"
+stop "$tarnix_pid"
+tarnix_pid=""
+
 finish

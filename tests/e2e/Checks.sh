@@ -1,6 +1,11 @@
 # Sourced. The test's verdicts: each check passes or prints what it expected and what it got.
 source "$(dirname "${BASH_SOURCE[0]}")/PollUntil.sh"
 
+# The texts the checks compare are the program's English ones, whatever the machine's locale;
+# a check of another language sets its own.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
+
 passes=0
 failures=0
 

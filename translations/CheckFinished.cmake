@@ -1,0 +1,17 @@
+# Fails when a catalogue has an entry still to translate: every language is complete, or the
+# build stops. Run as: cmake -DTS_DIR=folder -DSTAMP=file -P CheckFinished.cmake
+file(GLOB ts_files ${TS_DIR}/*.ts)
+set(unfinished "")
+foreach(ts IN LISTS ts_files)
+  file(STRINGS ${ts} lines REGEX "type=\"unfinished\"")
+  list(LENGTH lines count)
+  if(count GREATER 0)
+    get_filename_component(name ${ts} NAME)
+    list(APPEND unfinished "${name}: ${count}")
+  endif()
+endforeach()
+if(unfinished)
+  list(JOIN unfinished ", " listed)
+  message(FATAL_ERROR "Translations not finished (${listed}): translate them, or run the update_translations target after changing a text.")
+endif()
+file(TOUCH ${STAMP})
