@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Dispatch.h"
 #include "Utf8Kernels.h"
 #include "WrittenString.h"
 
@@ -10,7 +11,7 @@ namespace utf8_detail {
 static_assert(kMalformed == utf8_kernels::kMalformed);
 
 std::ptrdiff_t DecodeBytes(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes) {
-    return utf8_kernels::Chosen().decode(dest, limit, source, bytes);
+    return dispatch::Chosen().decode(dest, limit, source, bytes);
 }
 
 }  // namespace utf8_detail
@@ -44,7 +45,7 @@ std::u16string DecodeUtf8(const std::string& bytes) {
     // after, at the cost of a copy: well-shaped UTF-8 has a unit for each byte that continues no
     // sequence, with one unit more to tell when that was not enough. A stray continuation byte,
     // which the loose rule reads as a lead, gives more units, and then the room is a unit a byte.
-    const utf8_kernels::StartsKernel measure = utf8_kernels::Chosen().starts;
+    const utf8_kernels::StartsKernel measure = dispatch::Chosen().starts;
     constexpr std::size_t kProbe = 4096;
     if (bytes.size() * sizeof(char16_t) <= kKeptRoom || !measure || measure(source, kProbe) == kProbe)
         return decode(bytes.size());

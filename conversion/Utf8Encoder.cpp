@@ -1,12 +1,13 @@
 #include "Utf8Encoder.h"
 
+#include "Dispatch.h"
 #include "Utf8Kernels.h"
 #include "WrittenString.h"
 
 namespace utf8_detail {
 
 std::size_t EncodeUnits(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units) {
-    return utf8_kernels::Chosen().encode(dest, room, source, units);
+    return dispatch::Chosen().encode(dest, room, source, units);
 }
 
 }  // namespace utf8_detail
@@ -25,7 +26,7 @@ std::string EncodeUtf8(const std::u16string& text) {
     // Three bytes a unit at most. Room that would be trimmed afterwards, at the cost of a copy, is
     // measured first instead where the processor measures fast, so the result is made at its size.
     std::size_t room = 3 * text.size();
-    const utf8_kernels::FormBytesKernel measure = utf8_kernels::Chosen().formBytes;
+    const utf8_kernels::FormBytesKernel measure = dispatch::Chosen().formBytes;
     if (room > kKeptRoom && measure) room = measure(text.data(), text.size());
     return WrittenString<std::string>(room, [&](char* bytes, std::size_t size) {
         return utf8_detail::EncodeUnits(reinterpret_cast<unsigned char*>(bytes), size, text.data(), text.size());

@@ -11,20 +11,22 @@
 #include <vector>
 
 #include "AnsiCodePage.h"
+#include "BackwardConversion.h"
 #include "CodePageTable.h"
+#include "Dispatch.h"
 #include "TextConversion.h"
 #include "Utf8ToPageKernels.h"
 
-namespace backward {
+namespace dispatch {
 
-// Names the kernel in test names and failures instead of dumping its bytes.
-void PrintTo(const KernelInfo& info, std::ostream* out) { *out << info.name; }
+// Names the table in test names and failures instead of dumping its pointers.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
-}  // namespace backward
+}  // namespace dispatch
 
 namespace {
 
-using backward::KernelInfo;
+using dispatch::Target;
 
 std::string Reference(const std::string& bytes) { return Utf16ToCodePage(DecodeUtf8(bytes)); }
 
@@ -42,7 +44,7 @@ std::string Hex(const std::string& bytes) {
 // Stops a kernel's test at its first mismatch, which tells the input.
 #define EXPECT_SAME_AS_REFERENCE(info, page, bytes)                                        \
     do {                                                                                     \
-        const std::string got_ = backward::ConvertWith((info).kernel, bytes, page);        \
+        const std::string got_ = backward::ConvertWith((info).backward, bytes, page);        \
         const std::string want_ = Reference(bytes);                                          \
         if (got_ != want_) {                                                                 \
             ADD_FAILURE() << (info).name << " page " << (page).Number() << " input "      \
@@ -51,10 +53,10 @@ std::string Hex(const std::string& bytes) {
         }                                                                                    \
     } while (false)
 
-class EachKernel : public testing::TestWithParam<KernelInfo> {
+class EachKernel : public testing::TestWithParam<Target> {
 protected:
     void SetUp() override {
-        if (!GetParam().runsHere()) GTEST_SKIP() << GetParam().name << " does not run here";
+        if (!dispatch::RunsHere(GetParam())) GTEST_SKIP() << GetParam().name << " does not run here";
     }
     const CodePageTable& Page(unsigned number) {
         SetAnsiCodePage(number);
@@ -62,9 +64,9 @@ protected:
     }
 };
 
-std::string NameOf(const testing::TestParamInfo<KernelInfo>& info) { return info.param.name; }
+std::string NameOf(const testing::TestParamInfo<Target>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Backward, EachKernel, testing::ValuesIn(backward::Kernels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Backward, EachKernel, testing::ValuesIn(dispatch::Targets()), NameOf);
 
 // The folded table must give what the reference gives for each unit alone, default included.
 TEST(ToPageTable, GivesTheReferenceByteForEveryUnitOfEveryPage) {
@@ -131,7 +133,7 @@ TEST_P(EachKernel, MatchesTheReferenceOnEveryThreeByteInput) {
                 const std::int32_t stored = Utf8ToUtf16Units(units.data(), 4, input.data(), 3);
                 std::string want;
                 for (std::int32_t k = 0; k + 1 < stored; ++k) want += static_cast<char>(table[units[static_cast<std::size_t>(k)]]);
-                const std::ptrdiff_t written = GetParam().kernel(
+                const std::ptrdiff_t written = GetParam().backward(
                     reinterpret_cast<const unsigned char*>(input.data()), 3, out, table);
                 const std::string got = written < 0 ? std::string() : std::string(out, static_cast<std::size_t>(written));
                 if (got != want || (written < 0) != (stored < 0)) {
@@ -255,7 +257,7 @@ TEST_P(EachKernel, ReadsNothingPastTheEndOfACutText) {
         const std::unique_ptr<unsigned char[]> exact(new unsigned char[size]);
         std::copy(cut.begin(), cut.end(), exact.get());
         std::vector<char> out(size + backward::kSlack);
-        const std::ptrdiff_t written = GetParam().kernel(exact.get(), size, out.data(), table);
+        const std::ptrdiff_t written = GetParam().backward(exact.get(), size, out.data(), table);
         const std::string got = written < 0 ? std::string() : std::string(out.data(), static_cast<std::size_t>(written));
         ASSERT_EQ(Hex(got), Hex(Reference(cut))) << GetParam().name << " size " << size;
     }
