@@ -52,27 +52,35 @@ inline std::size_t EncodeAny(__m256i units, unsigned char* out) {
 
 }  // namespace
 
-// 32 units a block, by the narrowest form that takes them all: ASCII packed, two-byte forms as
-// words, or any forms as dwords sixteen at a time, the bytes past each form squeezed out by one
-// compression.
+// 64 units a step, by the narrowest form that takes them all: ASCII packed at once, two-byte forms
+// as words 32 at a time, and any forms as dwords 16 at a time, the bytes past each form squeezed
+// out by one compression. One choice for all 64 units keeps the branches few and alike in text of
+// one script, and mixed text, whose three-byte forms come every few dozen units, goes by dwords
+// throughout rather than by a choice for each 32 that would follow its data.
 std::size_t EncodeAvx512(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units) {
-    // A block's last store reaches 64 bytes past the 48 of the forms before it.
-    constexpr std::size_t kReach = 112;
+    // Four blocks of sixteen: three of 48 bytes and the last one's 64-byte store.
+    constexpr std::size_t kReach = 3 * 48 + 64;
+    const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
     std::size_t i = 0;
     std::size_t written = 0;
-    while (units - i >= 32 && room - written >= kReach) {
-        const __m512i u = _mm512_loadu_si512(source + i);
+    while (units - i >= 64 && room - written >= kReach) {
+        const __m512i a = _mm512_loadu_si512(source + i);
+        const __m512i b = _mm512_loadu_si512(source + i + 32);
+        const __m512i both = _mm512_or_si512(a, b);
         unsigned char* out = dest + written;
-        if (_mm512_test_epi16_mask(u, _mm512_set1_epi16(static_cast<short>(0xFF80))) == 0) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm512_cvtepi16_epi8(u));
-            written += 32;
-        } else if (_mm512_test_epi16_mask(u, _mm512_set1_epi16(static_cast<short>(0xF800))) == 0) {
-            written += EncodeTwoByte(u, out);
+        if (_mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xFF80))) == 0) {
+            _mm512_storeu_si512(out, _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
+            written += 64;
+        } else if (_mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xF800))) == 0) {
+            const std::size_t first = EncodeTwoByte(a, out);
+            written += first + EncodeTwoByte(b, out + first);
         } else {
-            const std::size_t first = EncodeAny(_mm512_castsi512_si256(u), out);
-            written += first + EncodeAny(_mm512_extracti64x4_epi64(u, 1), out + first);
+            std::size_t n = EncodeAny(_mm512_castsi512_si256(a), out);
+            n += EncodeAny(_mm512_extracti64x4_epi64(a, 1), out + n);
+            n += EncodeAny(_mm512_castsi512_si256(b), out + n);
+            written += n + EncodeAny(_mm512_extracti64x4_epi64(b, 1), out + n);
         }
-        i += 32;
+        i += 64;
     }
     return written + EncodeAvx2(dest + written, room - written, source + i, units - i);
 }
