@@ -1,5 +1,6 @@
 #include "Dispatch.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace dispatch {
@@ -56,8 +57,14 @@ const Target* Find(const char* name) {
     return nullptr;
 }
 
+// TARNIX_TARGET=plain, sse2 or avx2 runs the whole routines on that table instead, where this
+// processor runs it: how the tests and the bench see what a processor with less would get.
 const Target& Chosen() {
-    static const Target& chosen = kTargets[LevelsHere() - 1];
+    static const Target& chosen = [] -> const Target& {
+        if (const char* name = std::getenv("TARNIX_TARGET"))
+            if (const Target* target = Find(name)) return *target;
+        return kTargets[LevelsHere() - 1];
+    }();
     return chosen;
 }
 

@@ -35,7 +35,8 @@ bool RunsHere(const Target& target);
 // run each table by.
 const Target* Find(const char* name);
 
-// The last table this processor runs, picked at its first use.
+// The last table this processor runs, picked at its first use, or the one the environment's
+// TARNIX_TARGET names.
 const Target& Chosen();
 
 }  // namespace dispatch
