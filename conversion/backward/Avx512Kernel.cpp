@@ -33,7 +33,28 @@ struct Lookup {
     __m512i lead[kMostRows];
     __m512i middle[kMostRows];
     __m512i common;
+    // The page's run (PageRows::Run) as a range of second bytes after each of its one or two
+    // leads, and what adding to the second byte makes it the page's byte.
+    bool hasRun = false;
+    __m512i runLead[2], runFrom[2], runSpan[2], runAdd[2];
 };
+
+void BuildRun(const PageRows::Run& run, Lookup& lookup) {
+    if (run.first > run.last) return;
+    const unsigned leads[2] = {0xC0u | (run.first >> 6), 0xC0u | (run.last >> 6)};
+    const unsigned from[2] = {0x80u | (run.first & 0x3Fu), leads[0] == leads[1] ? 0x80u | (run.first & 0x3Fu) : 0x80u};
+    const unsigned to[2] = {leads[0] == leads[1] ? 0x80u | (run.last & 0x3Fu) : 0xBFu, 0x80u | (run.last & 0x3Fu)};
+    for (unsigned k = 0; k < 2; ++k) {
+        // The byte of unit u is firstByte + u - first, and u is the lead's row plus the second
+        // byte's six bits.
+        const unsigned add = run.firstByte - run.first + ((leads[k] & 0x1Fu) << 6) - 0x80u;
+        lookup.runLead[k] = _mm512_set1_epi8(static_cast<char>(leads[k]));
+        lookup.runFrom[k] = _mm512_set1_epi8(static_cast<char>(from[k]));
+        lookup.runSpan[k] = _mm512_set1_epi8(static_cast<char>(to[k] - from[k]));
+        lookup.runAdd[k] = _mm512_set1_epi8(static_cast<char>(add & 0xFFu));
+    }
+    lookup.hasRun = true;
+}
 
 bool Build(const PageRows& rows, const unsigned char* toPage, Lookup& lookup) {
     if (rows.twoByte.size() + rows.threeByte.size() > kMostRows) return false;
@@ -52,6 +73,7 @@ bool Build(const PageRows& rows, const unsigned char* toPage, Lookup& lookup) {
     lookup.twoByte = static_cast<unsigned>(rows.twoByte.size());
     lookup.threeByte = static_cast<unsigned>(rows.threeByte.size());
     lookup.common = _mm512_set1_epi8(static_cast<char>(rows.common));
+    BuildRun(rows.run, lookup);
     return true;
 }
 
@@ -71,6 +93,15 @@ inline __m512i PageBytes(const Lookup& lookup, const unsigned char* s, __m512i f
         found = _mm512_or_si512(found, _mm512_maskz_permutexvar_epi8(prefix, third, lookup.table[r]));
     }
     return _mm512_mask_blend_epi8(high, first, _mm512_xor_si512(found, lookup.common));
+}
+
+// The sequences of the block at s that are forms of units of the page's run, at their starts.
+inline std::uint64_t InRun(const Lookup& lookup, __m512i first, __m512i second) {
+    std::uint64_t in = 0;
+    for (unsigned k = 0; k < 2; ++k)
+        in |= _mm512_mask_cmple_epu8_mask(_mm512_cmpeq_epi8_mask(first, lookup.runLead[k]),
+                                          _mm512_sub_epi8(second, lookup.runFrom[k]), lookup.runSpan[k]);
+    return in;
 }
 
 // Forms the rows leave out though they may map: overlong ones (leads C0 and C1, E0 before 80-9F)
@@ -98,6 +129,8 @@ std::ptrdiff_t Utf8ToPageAvx512(const unsigned char* source, std::size_t bytes, 
     std::size_t written = 0;
     // Bit 0: byte `at` is the last sequence's continuation byte, already converted; bit 1: at + 1.
     std::uint64_t carried = 0;
+    constexpr unsigned kUntriedAfterMiss = 1;
+    unsigned untried = 0;
     while (bytes - at >= 66) {
         const unsigned char* s = source + at;
         const __m512i v = _mm512_loadu_si512(s);
@@ -119,6 +152,26 @@ std::ptrdiff_t Utf8ToPageAvx512(const unsigned char* source, std::size_t bytes, 
             continue;
         }
         const std::uint64_t lead = _mm512_cmpge_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xC0)));
+        // A block whose every form is of the page's run, as most of a text in one script, takes a
+        // second byte and an add a lead, without the rows. After a block that is not, the next few
+        // go by the rows untried: in mixed text nearly every block has other forms.
+        if (lookup.hasRun && untried-- == 0) {
+            const __m512i second = _mm512_loadu_si512(s + 1);
+            const std::uint64_t run = _mm512_cmpeq_epi8_mask(v, lookup.runLead[0]);
+            const std::uint64_t in = InRun(lookup, v, second);
+            const std::uint64_t continuation = high & ~lead;
+            if (in == lead && continuation == (lead << 1 | carried)) {
+                const __m512i runBytes = _mm512_mask_add_epi8(_mm512_add_epi8(second, lookup.runAdd[1]), run, second, lookup.runAdd[0]);
+                const std::uint64_t starts = ~continuation;
+                _mm512_storeu_si512(dest + written, _mm512_maskz_compress_epi8(starts, _mm512_mask_blend_epi8(high, v, runBytes)));
+                written += static_cast<std::size_t>(std::popcount(starts));
+                at += 64;
+                carried = lead >> 63;
+                untried = 0;
+                continue;
+            }
+            untried = kUntriedAfterMiss;
+        }
         const std::uint64_t lead3 = _mm512_cmpge_epu8_mask(v, _mm512_set1_epi8(static_cast<char>(0xE0)));
         const std::uint64_t continuation = high & ~lead;
         const std::uint64_t misplaced = continuation ^ (lead << 1 | lead3 << 2 | carried);

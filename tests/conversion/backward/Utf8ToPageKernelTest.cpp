@@ -340,6 +340,47 @@ std::string ShortestForm(unsigned unit) {
             static_cast<char>(0x80 | (unit & 0x3F))};
 }
 
+// Each page's stretches of 16 or more two-byte units that it maps to bytes in a row (1251's А-я,
+// 1252's A0-FF, Greek, Hebrew, Arabic letters), which a kernel may convert by arithmetic: long
+// texts of a stretch's letters and spaces, then the same with one unit at each place of four
+// blocks that is just past either end of the stretch, another of the page's letters, or a
+// three-byte form, and with a form cut or damaged there.
+TEST_P(EachKernel, MatchesTheReferenceInAndAroundEachStretchOfUnitsMappedInARow) {
+    std::mt19937 random(1252);
+    for (unsigned number : CodePageTable::SupportedNumbers()) {
+        const CodePageTable& page = Page(number);
+        std::vector<unsigned> units;  // the page's two-byte units, in order
+        for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+            const unsigned unit = page.ToUnicode(static_cast<unsigned char>(byte));
+            if (unit >= 0x80 && unit < 0x800) units.push_back(unit);
+        }
+        std::sort(units.begin(), units.end());
+        const unsigned char* table = backward::ToPageTable(page);
+        for (std::size_t first = 0; first < units.size();) {
+            std::size_t last = first;
+            while (last + 1 < units.size() && units[last + 1] == units[last] + 1 && table[units[last + 1]] == table[units[last]] + 1)
+                ++last;
+            if (last - first + 1 >= 16) {
+                std::string text;
+                while (text.size() < 256) {
+                    text += random() % 6 == 0 ? std::string(" ") : ShortestForm(units[first + random() % (last - first + 1)]);
+                }
+                EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+                const std::string others[] = {ShortestForm(units[first] - 1), ShortestForm(units[last] + 1),
+                                              ShortestForm(units[random() % units.size()]), ShortestForm(0x20AC),
+                                              std::string(1, '\xD0'), std::string(1, '\x80')};
+                for (const std::string& other : others)
+                    for (std::size_t at = 0; at < text.size(); ++at) {
+                        std::string changed = text;
+                        changed.insert(at, other);
+                        EXPECT_SAME_AS_REFERENCE(GetParam(), page, changed);
+                    }
+            }
+            first = last + 1;
+        }
+    }
+}
+
 // Units in their shortest forms, each once, in a random order with now and then a letter: blocks
 // without overlong forms or F0-FF leads, which the vector kernels look up row by row.
 TEST_P(EachKernel, MatchesTheReferenceOnEveryUnitInItsShortestForm) {
