@@ -123,10 +123,21 @@ inline bool HoldsFormsOutsideTheRows(const unsigned char* s, __m512i first) {
 // so that where a block starts never waits on the block before.
 std::ptrdiff_t Utf8ToPageAvx512(const unsigned char* source, std::size_t bytes, char* dest,
                                 const unsigned char* toPage) {
-    Lookup lookup;
-    if (!Build(PageRowsOf(toPage), toPage, lookup)) return Utf8ToPageAvx2(source, bytes, dest, toPage);
     std::size_t at = 0;
     std::size_t written = 0;
+    // ASCII first, before the rows are set up: a text of it pays for nothing else.
+    while (bytes - at >= 64) {
+        const __m512i v = _mm512_loadu_si512(source + at);
+        if (_mm512_movepi8_mask(v) != 0) break;
+        _mm512_storeu_si512(dest + written, v);
+        written += 64;
+        at += 64;
+    }
+    Lookup lookup;
+    if (bytes - at < 66 || !Build(PageRowsOf(toPage), toPage, lookup)) {
+        const std::ptrdiff_t rest = Utf8ToPageAvx2(source + at, bytes - at, dest + written, toPage);
+        return rest == kMalformed ? kMalformed : static_cast<std::ptrdiff_t>(written) + rest;
+    }
     // Bit 0: byte `at` is the last sequence's continuation byte, already converted; bit 1: at + 1.
     std::uint64_t carried = 0;
     constexpr unsigned kUntriedAfterMiss = 1;

@@ -305,6 +305,28 @@ TEST_P(EachKernel, MatchesTheReferenceOnEveryUnitInEveryFormOnEveryPage) {
     }
 }
 
+// Long texts whose result is made in room guessed from samples, a chunk at a time where the room
+// left might not hold the rest: Cyrillic, whose result is about half its bytes; with runs of
+// continuation bytes, short and long, which the loose rule reads as forms and no chunk may be cut
+// among;
+// malformed near its end; and with a long run of ASCII that the samples miss, which overflows the
+// guessed room.
+TEST_P(EachKernel, MatchesTheReferenceOnLongTextsMadeInGuessedRoom) {
+    const std::string letter = "\xD0\xB6", word = "\xD0\xBF\xD1\x80\xD0\xB8 ";
+    std::string cyrillic;
+    while (cyrillic.size() < 300000) cyrillic += word + letter + letter;
+    std::string strays = cyrillic;
+    for (std::size_t at = 61; at < strays.size(); at += 61) strays.insert(at, "\x80\x80\x80\x80\xA0\x80\x80");
+    std::string strayRun = cyrillic.substr(0, 99000);
+    for (int k = 0; k < 20000; ++k) strayRun += "\xA0\x80\x80";
+    strayRun += cyrillic.substr(0, 99000);
+    const std::string malformed = cyrillic.substr(0, cyrillic.size() - 100) + "\xD0 " + cyrillic.substr(0, 99);
+    std::string asciiRun = cyrillic;
+    std::fill(asciiRun.begin() + 20000, asciiRun.begin() + 90000, 'q');
+    const CodePageTable& page = Page(1251);
+    for (const std::string& text : {cyrillic, strays, strayRun, malformed, asciiRun}) EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+}
+
 TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsLittleSpareRoom) {
     SetAnsiCodePage(1251);
     std::string text;
