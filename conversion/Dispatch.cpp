@@ -60,7 +60,7 @@ const Target* Find(const char* name) {
 // TARNIX_TARGET=plain, sse2 or avx2 runs the whole routines on that table instead, where this
 // processor runs it: how the tests and the bench see what a processor with less would get.
 const Target& Chosen() {
-    static const Target& chosen = [] -> const Target& {
+    static const Target& chosen = []() -> const Target& {
         if (const char* name = std::getenv("TARNIX_TARGET"))
             if (const Target* target = Find(name)) return *target;
         return kTargets[LevelsHere() - 1];

@@ -16,8 +16,8 @@ inline constexpr std::size_t kSlack = 64;
 // Converts `bytes` bytes into dest, which has room for bytes + kSlack. `toPage` gives the page's
 // byte for each of the 65536 units, the default character where it has none. Returns the bytes
 // written, or kMalformed. The vector kernels assume a page that keeps ASCII as it is, and the AVX2
-// kernel keeps what it works out from a table by the table's address (PageRows.h), so `toPage`
-// must be a table ToPageTable made.
+// and AVX-512 kernels keep what they work out from a table by the table's address (PageRows.h),
+// so `toPage` must be a table ToPageTable made.
 using Kernel = std::ptrdiff_t (*)(const unsigned char* source, std::size_t bytes, char* dest,
                                   const unsigned char* toPage);
 

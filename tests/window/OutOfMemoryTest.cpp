@@ -70,6 +70,8 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
         // Whether the outputs hold the conversion of the source's text, or hold nothing.
         std::function<bool(const std::string&)> whole;
         std::function<bool()> empty;
+        // The blocks of the text's size the command takes at least, each refused in turn.
+        int steps;
     };
     const Case cases[] = {
         {"forward", &TForm1::Edit1, "a" + std::string(300000, '\xFF'),  // я: two UTF-8 bytes, four digits
@@ -77,10 +79,11 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
              const std::string utf8 = CodePageToUtf8(source);
              return form->Edit2->Text() == utf8 && form->Edit5->Text() == BytesToHex(utf8) && ClipboardBytes() == utf8;
          },
-         [this] { return form->Edit2->Text().empty() && form->Edit5->Text().empty(); }},
+         [this] { return form->Edit2->Text().empty() && form->Edit5->Text().empty(); }, 3},
         {"reverse", &TForm1::Edit4, "a" + Repeated("\xD0\xBF", 300000),  // п in UTF-8, as the 1251 "Рї"
          [this](const std::string& source) { return form->Edit3->Text() == Utf8ToCodePage(source); },
-         [this] { return form->Edit3->Text().empty(); }},
+         // The result's block, made at about its size, and Edit3's.
+         [this] { return form->Edit3->Text().empty(); }, 2},
     };
     for (const auto& c : cases) {
         TEdit* source = (*form).*c.source;
@@ -103,7 +106,7 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
                 EXPECT_EQ(boxes.size(), 0u) << where;
                 EXPECT_EQ(now, text.substr(1)) << c.name;
                 EXPECT_TRUE(c.whole(now)) << c.name << ": with nothing refused";
-                EXPECT_GE(steps, 3) << c.name << ": the steps walked";
+                EXPECT_GE(steps, c.steps) << c.name << ": the steps walked";
                 break;
             }
             ++steps;
