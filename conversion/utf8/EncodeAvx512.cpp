@@ -32,20 +32,22 @@ inline std::size_t EncodeTwoByte(__m512i u, unsigned char* out) {
     return Kept(keep);
 }
 
-// Sixteen units of any kind, each as its form in a dword, lead byte first; stores 64 bytes.
+// Sixteen units of any kind, each in a dword as its three-byte form, the bits of its three bytes
+// picked by one multishift and marked by one ternary op, then mended where shorter: a two-byte
+// form is the last two with the lead's mark, an ASCII one the unit alone in the last byte. The
+// kept bytes are squeezed out by one compression; stores 64 bytes.
 inline std::size_t EncodeAny(__m256i units, unsigned char* out) {
     const __m512i u = _mm512_cvtepu16_epi32(units);
+    // Bits 12-19, 6-13 and 0-7 of each unit, in its dword's first three bytes.
+    const __m512i picks = _mm512_set1_epi64(0x2020262C0000060C);
+    const __m512i fields = _mm512_multishift_epi64_epi8(picks, u);
+    const __m512i threeForm = _mm512_ternarylogic_epi32(fields, _mm512_set1_epi32(0x003F3F0F),
+                                                        _mm512_set1_epi32(0x008080E0), 0xEA);
     const __mmask16 two = _mm512_cmpge_epu32_mask(u, _mm512_set1_epi32(0x80));
     const __mmask16 three = _mm512_cmpge_epu32_mask(u, _mm512_set1_epi32(0x800));
-    const __m512i last = _mm512_or_si512(_mm512_and_si512(u, _mm512_set1_epi32(0x3F)), _mm512_set1_epi32(0x80));
-    const __m512i middle =
-        _mm512_or_si512(_mm512_and_si512(_mm512_srli_epi32(u, 6), _mm512_set1_epi32(0x3F)), _mm512_set1_epi32(0x80));
-    const __m512i twoForm = _mm512_or_si512(_mm512_or_si512(_mm512_srli_epi32(u, 6), _mm512_set1_epi32(0xC0)),
-                                            _mm512_slli_epi32(last, 8));
-    const __m512i threeForm = _mm512_or_si512(_mm512_or_si512(_mm512_srli_epi32(u, 12), _mm512_set1_epi32(0xE0)),
-                                              _mm512_or_si512(_mm512_slli_epi32(middle, 8), _mm512_slli_epi32(last, 16)));
-    const __m512i forms = _mm512_mask_blend_epi32(three, _mm512_mask_blend_epi32(two, u, twoForm), threeForm);
-    const std::uint64_t keep = _mm512_movepi8_mask(forms) | kEveryDword;
+    __m512i forms = _mm512_mask_or_epi32(threeForm, two & ~three, threeForm, _mm512_set1_epi32(0x4000));
+    forms = _mm512_mask_mov_epi32(forms, static_cast<__mmask16>(~two), _mm512_slli_epi32(u, 16));
+    const std::uint64_t keep = 0x4444444444444444u | _pdep_u64(two, 0x2222222222222222u) | _pdep_u64(three, kEveryDword);
     _mm512_storeu_si512(out, _mm512_maskz_compress_epi8(keep, forms));
     return Kept(keep);
 }
@@ -63,18 +65,24 @@ std::size_t EncodeAvx512(unsigned char* dest, std::size_t room, const char16_t* 
     const __m512i order = _mm512_setr_epi64(0, 2, 4, 6, 1, 3, 5, 7);
     std::size_t i = 0;
     std::size_t written = 0;
+    // After a step with three-byte forms, the next few take dwords untested: in mixed text the
+    // steps between them with none would otherwise turn the choice at random.
+    constexpr unsigned kAnyAfterThree = 8;
+    unsigned anyLeft = 0;
     while (units - i >= 64 && room - written >= kReach) {
         const __m512i a = _mm512_loadu_si512(source + i);
         const __m512i b = _mm512_loadu_si512(source + i + 32);
         const __m512i both = _mm512_or_si512(a, b);
         unsigned char* out = dest + written;
-        if (_mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xFF80))) == 0) {
+        if (anyLeft == 0 && _mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xFF80))) == 0) {
             _mm512_storeu_si512(out, _mm512_permutexvar_epi64(order, _mm512_packus_epi16(a, b)));
             written += 64;
-        } else if (_mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xF800))) == 0) {
+        } else if (anyLeft == 0 && _mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xF800))) == 0) {
             const std::size_t first = EncodeTwoByte(a, out);
             written += first + EncodeTwoByte(b, out + first);
         } else {
+            anyLeft = _mm512_test_epi16_mask(both, _mm512_set1_epi16(static_cast<short>(0xF800))) != 0 ? kAnyAfterThree
+                                                                                                      : anyLeft - 1;
             std::size_t n = EncodeAny(_mm512_castsi512_si256(a), out);
             n += EncodeAny(_mm512_extracti64x4_epi64(a, 1), out + n);
             n += EncodeAny(_mm512_castsi512_si256(b), out + n);
