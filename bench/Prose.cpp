@@ -19,7 +19,7 @@ constexpr std::u16string_view kEnglish[] = {
     u"part", u"place", u"case", u"week", u"company", u"system", u"program", u"question", u"work",
     u"government", u"number", u"night", u"point", u"home", u"water", u"room", u"mother", u"area",
     u"money", u"story", u"fact", u"month", u"lot", u"right", u"study", u"book", u"eye", u"job",
-    u"word", u"business", u"issue", u"side", u"kind", u"head", u"house", u"service", u"friend",
+    u"word", u"business", u"matter", u"side", u"kind", u"head", u"house", u"service", u"friend",
     u"father", u"power", u"hour", u"game", u"line", u"end", u"member", u"law", u"car", u"city",
     u"community", u"name", u"president", u"team", u"minute", u"idea", u"kid", u"body", u"information",
     u"back", u"parent", u"face", u"others", u"level", u"office", u"door", u"health", u"person", u"art",
