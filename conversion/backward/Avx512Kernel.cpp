@@ -9,8 +9,12 @@
 #include <immintrin.h>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 
 #include "PageRows.h"
 #include "SequenceRule.h"
@@ -77,6 +81,33 @@ bool Build(const PageRows& rows, const unsigned char* toPage, Lookup& lookup) {
     return true;
 }
 
+// The lookup of a table, worked out at its first use and kept for the process, as PageRowsOf keeps
+// the rows: made again for every call, it cost a short text more than its conversion. Null for a
+// table whose rows are too many, or past the tables it keeps, which are more than there are pages.
+const Lookup* LookupOf(const unsigned char* toPage) {
+    constexpr std::size_t kTables = 32;
+    static std::array<std::atomic<const unsigned char*>, kTables> tables{};
+    static std::array<const Lookup*, kTables> lookups{};
+    static std::mutex building;
+    for (std::size_t k = 0; k < kTables; ++k) {
+        const unsigned char* table = tables[k].load(std::memory_order_acquire);
+        if (table == toPage) return lookups[k];
+        if (table == nullptr) break;
+    }
+    const std::lock_guard<std::mutex> lock(building);
+    std::size_t k = 0;
+    for (; k < kTables; ++k) {
+        const unsigned char* table = tables[k].load(std::memory_order_relaxed);
+        if (table == toPage) return lookups[k];
+        if (table == nullptr) break;
+    }
+    if (k == kTables) return nullptr;
+    auto lookup = std::make_unique<Lookup>();
+    lookups[k] = Build(PageRowsOf(toPage), toPage, *lookup) ? lookup.release() : nullptr;
+    tables[k].store(toPage, std::memory_order_release);
+    return lookups[k];
+}
+
 // The page's byte of each sequence that starts in the 64 bytes at s, at its start, read three bytes
 // at a time: every row is looked up for every block, whatever the block holds, so the cost of a
 // block does not depend on its text. A unit of no row is the commonest byte; ASCII is itself.
@@ -133,11 +164,13 @@ std::ptrdiff_t Utf8ToPageAvx512(const unsigned char* source, std::size_t bytes, 
         written += 64;
         at += 64;
     }
-    Lookup lookup;
-    if (bytes - at < 66 || !Build(PageRowsOf(toPage), toPage, lookup)) {
+    if (at == bytes) return static_cast<std::ptrdiff_t>(written);
+    const Lookup* kept = bytes - at < 66 ? nullptr : LookupOf(toPage);
+    if (kept == nullptr) {
         const std::ptrdiff_t rest = Utf8ToPageAvx2(source + at, bytes - at, dest + written, toPage);
         return rest == kMalformed ? kMalformed : static_cast<std::ptrdiff_t>(written) + rest;
     }
+    const Lookup& lookup = *kept;
     // Bit 0: byte `at` is the last sequence's continuation byte, already converted; bit 1: at + 1.
     std::uint64_t carried = 0;
     constexpr unsigned kUntriedAfterMiss = 1;
@@ -208,7 +241,9 @@ std::ptrdiff_t Utf8ToPageAvx512(const unsigned char* source, std::size_t bytes, 
     // The last block's loads went past these bytes, so they are there.
     for (; carried != 0; carried >>= 1, ++at)
         if (!IsContinuation(source[at])) return kMalformed;
-    const std::ptrdiff_t rest = Utf8ToPageAvx2(source + at, bytes - at, dest + written, toPage);
+    // A short end goes by the sequence rule, as the AVX2 kernel would take it after setting up.
+    const Kernel end = bytes - at < 16 ? Utf8ToPagePlain : Utf8ToPageAvx2;
+    const std::ptrdiff_t rest = end(source + at, bytes - at, dest + written, toPage);
     return rest == kMalformed ? kMalformed : static_cast<std::ptrdiff_t>(written) + rest;
 }
 
