@@ -1,6 +1,7 @@
-// Throughput of the four conversions beside glibc's iconv and ICU doing the same job on the same
-// input in the same run. Prints Google Benchmark's rows and, at the end, each ratio to the faster
-// peer from a pass of its own that takes turns between Tarnix and its peers.
+// Throughput of the four conversions beside glibc's iconv and ICU (and simdutf, when the build
+// found it) doing the same job on the same input in the same run. Prints Google Benchmark's rows
+// and, at the end, each ratio to the faster peer from a pass of its own that takes turns between
+// Tarnix and its peers.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <unicode/ucnv.h>
@@ -20,21 +21,16 @@
 #include <utility>
 #include <vector>
 
+#if defined(TARNIX_SIMDUTF)
+#include <simdutf.h>
+#endif
+
 #include "AnsiCodePage.h"
 #include "KernelContenders.h"
+#include "Prose.h"
 #include "TextConversion.h"
 
 namespace {
-
-// Sample prose, as windows-1251 bytes.
-const std::string kEnglish =
-    "The quick brown fox jumps over the lazy dog, and then it runs back home again. ";
-const std::string kRussian =
-    "\xD1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 \xEC\xFF\xE3\xEA\xE8\xF5 "
-    "\xF4\xF0\xE0\xED\xF6\xF3\xE7\xF1\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA, \xE4\xE0 \xE2\xFB\xEF\xE5\xE9 "
-    "\xE6\xE5 \xF7\xE0\xFE. ";
-const std::string kMixed =
-    "Price \xAB\xF6\xE5\xED\xE0\xBB: 100 \x88 \x97 \xB9 7, \x93quoted\x94 \xE8 \xF2\xE5\xEA\xF1\xF2. ";
 
 // The ratio pass: each contender runs batches of about kBatchSeconds, taking turns with its peers,
 // kRounds times; its best batch counts. Short batches taken in turn see the same machine, and the
@@ -42,13 +38,10 @@ const std::string kMixed =
 constexpr double kBatchSeconds = 0.001;
 constexpr int kRounds = 50;
 
-std::string Repeat(const std::string& sample, std::size_t size) {
-    std::string out;
-    while (out.size() < size) out += sample;
-    out.resize(size);
-    // Single-byte text can be cut anywhere.
-    return out;
-}
+// Short texts come as this many slices of the prose, taken in turn, so that no call sees the
+// input of the call before: a predictor that learned one slice's branches meets another.
+constexpr std::size_t kSlices = 64;
+constexpr std::size_t kLongest = std::size_t{1} << 20;
 
 class Iconv {
 public:
@@ -79,11 +72,21 @@ UConverter* OpenIcu(const char* name) {
     return converter;
 }
 
+// The peers of one page's routines.
+struct PagePeers {
+    PagePeers(const char* iconvName, const char* icuName)
+        : toUtf8("UTF-8", iconvName), fromUtf8(iconvName, "UTF-8"), icu(OpenIcu(icuName)) {}
+    Iconv toUtf8, fromUtf8;
+    UConverter* icu;
+};
+
+// One text at one size: its slices in the page, in UTF-8 and in UTF-16.
 struct Input {
-    std::string name;
-    std::string ansi;  // windows-1251
-    std::string utf8;
-    std::u16string utf16;
+    std::string name;  // "russian/4096"
+    unsigned page;
+    bool latin1;  // every byte is its own code point, as simdutf's Latin-1 routines take it
+    std::vector<std::string> ansi, utf8;
+    std::vector<std::u16string> utf16;
 };
 
 std::string_view Bytes(const std::string& text) { return text; }
@@ -91,17 +94,18 @@ std::string_view Bytes(const std::u16string& text) {
     return {reinterpret_cast<const char*>(text.data()), text.size() * sizeof(char16_t)};
 }
 
-// One way of doing a row's job; `run` returns what it produced, as bytes.
+// One way of doing a row's job on one of its slices; `run` returns what it produced, as bytes.
 struct Contender {
-    std::string name;  // "tarnix", "iconv", "icu", "memcpy", or a kernel variant: "plain", "avx2", ...
-    std::function<std::string_view()> run;
+    std::string name;  // "tarnix", "iconv", "icu", "simdutf", "memcpy", or a kernel variant: "plain", "avx2", ...
+    std::function<std::string_view(std::size_t slice)> run;
 };
 
 // One routine on one input: "CodePageToUtf8/russian/4096".
 struct Row {
     std::string stem;
-    std::size_t bytes;     // of input, for throughput
-    std::string expected;  // what every contender must produce, as bytes
+    unsigned page;                      // active while the row runs
+    double bytes;                       // of input a call, on average over the slices, for throughput
+    std::vector<std::string> expected;  // what every contender must produce from each slice, as bytes
     std::vector<Contender> contenders;
 };
 
@@ -142,24 +146,43 @@ std::string_view IcuDecode(const std::string& bytes) {
 // at the first byte it cannot map is fast, and so is a wrong kernel.
 void CheckOutputs(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
+        SetAnsiCodePage(row.page);
         for (const Contender& contender : row.contenders) {
-            if (contender.run() != row.expected) {
-                std::fprintf(stderr, "%s/%s gives a different result; no ratio is meaningful\n", row.stem.c_str(),
-                             contender.name.c_str());
-                std::exit(1);
+            for (std::size_t slice = 0; slice < row.expected.size(); ++slice) {
+                if (contender.run(slice) != row.expected[slice]) {
+                    std::fprintf(stderr, "%s/%s gives a different result on slice %zu; no ratio is meaningful\n",
+                                 row.stem.c_str(), contender.name.c_str(), slice);
+                    std::exit(1);
+                }
             }
         }
+    }
+}
+
+// Runs the contender `iterations` times, over the row's slices in turn.
+void RunBatch(const Row& row, const Contender& contender, std::size_t iterations) {
+    const std::size_t slices = row.expected.size();
+    std::size_t slice = 0;
+    for (std::size_t i = 0; i < iterations; ++i) {
+        benchmark::DoNotOptimize(contender.run(slice));
+        if (++slice == slices) slice = 0;
     }
 }
 
 void RegisterWithGoogleBenchmark(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         for (const Contender& contender : row.contenders) {
-            const std::size_t bytes = row.bytes;
-            const std::function<std::string_view()>* run = &contender.run;
-            benchmark::RegisterBenchmark((row.stem + "/" + contender.name).c_str(), [bytes, run](benchmark::State& state) {
-                for (auto _ : state) benchmark::DoNotOptimize((*run)());
-                state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+            const Row* r = &row;
+            const Contender* c = &contender;
+            benchmark::RegisterBenchmark((row.stem + "/" + contender.name).c_str(), [r, c](benchmark::State& state) {
+                SetAnsiCodePage(r->page);
+                const std::size_t slices = r->expected.size();
+                std::size_t slice = 0;
+                for (auto _ : state) {
+                    benchmark::DoNotOptimize(c->run(slice));
+                    if (++slice == slices) slice = 0;
+                }
+                state.SetBytesProcessed(static_cast<std::int64_t>(static_cast<double>(state.iterations()) * r->bytes));
             });
         }
     }
@@ -196,15 +219,15 @@ private:
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsFor(const Contender& contender, std::size_t iterations) {
+double SecondsFor(const Row& row, const Contender& contender, std::size_t iterations) {
     const auto start = Clock::now();
-    for (std::size_t i = 0; i < iterations; ++i) benchmark::DoNotOptimize(contender.run());
+    RunBatch(row, contender, iterations);
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-std::size_t IterationsPerBatch(const Contender& contender) {
+std::size_t IterationsPerBatch(const Row& row, const Contender& contender) {
     for (std::size_t iterations = 1;; iterations *= 4) {
-        const double seconds = SecondsFor(contender, iterations);
+        const double seconds = SecondsFor(row, contender, iterations);
         if (seconds >= kBatchSeconds / 4)
             return std::max<std::size_t>(1, static_cast<std::size_t>(static_cast<double>(iterations) * kBatchSeconds / seconds));
     }
@@ -216,22 +239,24 @@ std::size_t IterationsPerBatch(const Contender& contender) {
 std::map<std::string, double> MeasureInTurns(const std::vector<const Row*>& rows) {
     std::vector<std::vector<std::size_t>> iterations;
     for (const Row* row : rows) {
+        SetAnsiCodePage(row->page);
         iterations.emplace_back();
-        for (const Contender& contender : row->contenders) iterations.back().push_back(IterationsPerBatch(contender));
+        for (const Contender& contender : row->contenders) iterations.back().push_back(IterationsPerBatch(*row, contender));
     }
     std::map<std::string, double> best;
     for (int round = 0; round < kRounds; ++round) {
         for (std::size_t r = 0; r < rows.size(); ++r) {
             const Row& row = *rows[r];
+            SetAnsiCodePage(row.page);
             const std::size_t count = row.contenders.size();
             // Each takes its turn first in some rounds, so none always follows the same one.
             for (std::size_t k = 0; k < count; ++k) {
                 const std::size_t i = (k + static_cast<std::size_t>(round)) % count;
                 const Contender& contender = row.contenders[i];
                 // Untimed, to bring the input back into the cache the other rows took.
-                benchmark::DoNotOptimize(contender.run());
-                const double seconds = SecondsFor(contender, iterations[r][i]);
-                const double rate = static_cast<double>(row.bytes * iterations[r][i]) / seconds;
+                RunBatch(row, contender, row.expected.size());
+                const double seconds = SecondsFor(row, contender, iterations[r][i]);
+                const double rate = row.bytes * static_cast<double>(iterations[r][i]) / seconds;
                 double& kept = best[row.stem + "/" + contender.name];
                 kept = std::max(kept, rate);
             }
@@ -240,65 +265,141 @@ std::map<std::string, double> MeasureInTurns(const std::vector<const Row*>& rows
     return best;
 }
 
+// The slices of one text at one size, cut from its prose in the page.
+Input Slice(const std::string& label, const std::string& text, unsigned page, bool latin1, std::size_t size) {
+    SetAnsiCodePage(page);
+    Input input{label + "/" + std::to_string(size), page, latin1, {}, {}, {}};
+    const std::size_t slices = size == kLongest ? 1 : kSlices;
+    for (std::size_t k = 0; k < slices; ++k) {
+        // Single-byte text can be cut anywhere.
+        input.ansi.push_back(text.substr(k * size, size));
+        // The composition is the meaning of the routines, whatever kernel runs them.
+        input.utf16.push_back(CodePageToUtf16(input.ansi.back()));
+        input.utf8.push_back(EncodeUtf8(input.utf16.back()));
+    }
+    return input;
+}
+
+template <class Strings>
+double AverageBytes(const Strings& strings) {
+    double bytes = 0;
+    for (const auto& s : strings) bytes += static_cast<double>(Bytes(s).size());
+    return bytes / static_cast<double>(strings.size());
+}
+
+template <class Strings>
+std::vector<std::string> AsBytes(const Strings& strings) {
+    std::vector<std::string> out;
+    for (const auto& s : strings) out.emplace_back(Bytes(s));
+    return out;
+}
+
+void PrintRatios(const char* heading, const std::map<std::string, double>& throughput,
+                 const std::function<double(const std::string& stem)>& peer) {
+    bool shown = false;
+    for (const auto& [name, ours] : throughput) {
+        const std::string stem = name.substr(0, name.rfind('/'));
+        if (!name.ends_with("/tarnix")) continue;
+        const double rate = peer(stem);
+        if (rate <= 0) continue;
+        if (!std::exchange(shown, true)) std::printf("\n%s\n", heading);
+        std::printf("  %-32s %6.2fx  (%.0f MB/s)\n", stem.c_str(), ours / rate, ours / 1e6);
+    }
+}
+
+double Find(const std::map<std::string, double>& throughput, const std::string& key) {
+    const auto found = throughput.find(key);
+    return found == throughput.end() ? 0 : found->second;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    SetAnsiCodePage(1251);
-    static Iconv iconvToUtf8("UTF-8", "WINDOWS-1251"), iconvFromUtf8("WINDOWS-1251", "UTF-8");
+    static PagePeers cyrillic("WINDOWS-1251", "windows-1251"), western("WINDOWS-1252", "windows-1252");
     static Iconv iconvEncode("UTF-8", "UTF-16LE"), iconvDecode("UTF-16LE", "UTF-8");
     static UConverter* icuUtf8 = OpenIcu("UTF-8");
-    static UConverter* icuAnsi = OpenIcu("windows-1251");
 
-    const std::size_t sizes[] = {64, 4096, std::size_t{1} << 20};
+    struct Text {
+        const char* label;
+        prose::Script script;
+        unsigned page;
+        // Whether simdutf's Latin-1 routines do the page's mapping on this text: ASCII, or
+        // windows-1252 without its bytes 80-9F, where it and Latin-1 part.
+        bool latin1;
+    };
+    const Text texts[] = {{"english", prose::Script::English, 1251, true},
+                          {"russian", prose::Script::Russian, 1251, false},
+                          {"mixed", prose::Script::Mixed, 1251, false},
+                          {"latin1", prose::Script::Latin1, 1252, true}};
+    const std::size_t sizes[] = {64, 4096, kLongest};
     static std::vector<Input> inputs;
-    for (std::size_t size : sizes) {
-        for (const auto& [label, sample] : {std::pair{"english", &kEnglish}, {"russian", &kRussian}, {"mixed", &kMixed}}) {
-            Input input;
-            input.name = std::string(label) + "/" + std::to_string(size);
-            input.ansi = Repeat(*sample, size);
-            // The composition is the meaning of the routines, whatever kernel runs them.
-            input.utf16 = CodePageToUtf16(input.ansi);
-            input.utf8 = EncodeUtf8(input.utf16);
-            inputs.push_back(std::move(input));
-        }
+    for (std::uint64_t seed = 1; const Text& text : texts) {
+        SetAnsiCodePage(text.page);
+        std::string ansi = Utf16ToCodePage(prose::Write(text.script, kLongest, seed++));
+        ansi.resize(kLongest);
+        for (std::size_t size : sizes) inputs.push_back(Slice(text.label, ansi, text.page, text.latin1, size));
     }
 
     static std::vector<Row> rows;
     for (std::size_t size : sizes) {
         // ASCII text can go no faster than a copy of its bytes.
-        const Input* ascii = &inputs[0];
+        const Input* ascii = nullptr;
         for (const Input& in : inputs)
             if (in.name == "english/" + std::to_string(size)) ascii = &in;
-        rows.push_back({"memcpy/" + std::to_string(size), size, ascii->ansi, {{"memcpy", [ascii] {
-                            std::memcpy(peerBytes.data(), ascii->ansi.data(), ascii->ansi.size());
-                            benchmark::ClobberMemory();
-                            return std::string_view(peerBytes.data(), ascii->ansi.size());
-                        }}}});
+        rows.push_back({"memcpy/" + std::to_string(size), 1251, AverageBytes(ascii->ansi), ascii->ansi,
+                        {{"memcpy", [ascii](std::size_t s) {
+                              std::memcpy(peerBytes.data(), ascii->ansi[s].data(), ascii->ansi[s].size());
+                              benchmark::ClobberMemory();
+                              return std::string_view(peerBytes.data(), ascii->ansi[s].size());
+                          }}}});
     }
     for (const Input& in : inputs) {
         const Input* p = &in;
-        rows.push_back({"CodePageToUtf8/" + in.name, in.ansi.size(), in.utf8,
-                        {{"tarnix", [p, r = std::string()]() mutable { return Bytes(r = CodePageToUtf8(p->ansi)); }},
-                         {"iconv", [p] { return iconvToUtf8.Convert(p->ansi.data(), p->ansi.size(), peerBytes.data(), peerBytes.size()); }},
-                         {"icu", [p] { return IcuConvert(icuUtf8, icuAnsi, p->ansi); }}}});
-        rows.push_back({"Utf8ToCodePage/" + in.name, in.utf8.size(), in.ansi,
-                        {{"tarnix", [p, r = std::string()]() mutable { return Bytes(r = Utf8ToCodePage(p->utf8)); }},
-                         {"iconv", [p] { return iconvFromUtf8.Convert(p->utf8.data(), p->utf8.size(), peerBytes.data(), peerBytes.size()); }},
-                         {"icu", [p] { return IcuConvert(icuAnsi, icuUtf8, p->utf8); }}}});
-        rows.push_back({"EncodeUtf8/" + in.name, in.utf16.size() * 2, in.utf8,
-                        {{"tarnix", [p, r = std::string()]() mutable { return Bytes(r = EncodeUtf8(p->utf16)); }},
-                         {"iconv", [p] { return iconvEncode.Convert(p->utf16.data(), p->utf16.size() * 2, peerBytes.data(), peerBytes.size()); }},
-                         {"icu", [p] { return IcuEncode(p->utf16); }}}});
-        rows.push_back({"DecodeUtf8/" + in.name, in.utf8.size(), std::string(Bytes(in.utf16)),
-                        {{"tarnix", [p, r = std::u16string()]() mutable { return Bytes(r = DecodeUtf8(p->utf8)); }},
-                         {"iconv", [p] { return iconvDecode.Convert(p->utf8.data(), p->utf8.size(), peerBytes.data(), peerBytes.size()); }},
-                         {"icu", [p] { return IcuDecode(p->utf8); }}}});
-        // The rows just added, in the same order: each kernel variant beside the routine.
+        PagePeers* peers = in.page == 1252 ? &western : &cyrillic;
+        SetAnsiCodePage(in.page);
+        rows.push_back({"CodePageToUtf8/" + in.name, in.page, AverageBytes(in.ansi), in.utf8,
+                        {{"tarnix", [p, r = std::string()](std::size_t s) mutable { return Bytes(r = CodePageToUtf8(p->ansi[s])); }},
+                         {"iconv", [p, peers](std::size_t s) { return peers->toUtf8.Convert(p->ansi[s].data(), p->ansi[s].size(), peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p, peers](std::size_t s) { return IcuConvert(icuUtf8, peers->icu, p->ansi[s]); }}}});
+        rows.push_back({"Utf8ToCodePage/" + in.name, in.page, AverageBytes(in.utf8), in.ansi,
+                        {{"tarnix", [p, r = std::string()](std::size_t s) mutable { return Bytes(r = Utf8ToCodePage(p->utf8[s])); }},
+                         {"iconv", [p, peers](std::size_t s) { return peers->fromUtf8.Convert(p->utf8[s].data(), p->utf8[s].size(), peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p, peers](std::size_t s) { return IcuConvert(peers->icu, icuUtf8, p->utf8[s]); }}}});
+        rows.push_back({"EncodeUtf8/" + in.name, in.page, AverageBytes(in.utf16), in.utf8,
+                        {{"tarnix", [p, r = std::string()](std::size_t s) mutable { return Bytes(r = EncodeUtf8(p->utf16[s])); }},
+                         {"iconv", [p](std::size_t s) { return iconvEncode.Convert(p->utf16[s].data(), p->utf16[s].size() * 2, peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p](std::size_t s) { return IcuEncode(p->utf16[s]); }}}});
+        rows.push_back({"DecodeUtf8/" + in.name, in.page, AverageBytes(in.utf8), AsBytes(in.utf16),
+                        {{"tarnix", [p, r = std::u16string()](std::size_t s) mutable { return Bytes(r = DecodeUtf8(p->utf8[s])); }},
+                         {"iconv", [p](std::size_t s) { return iconvDecode.Convert(p->utf8[s].data(), p->utf8[s].size(), peerBytes.data(), peerBytes.size()); }},
+                         {"icu", [p](std::size_t s) { return IcuDecode(p->utf8[s]); }}}});
+        Row* const added = &rows[rows.size() - 4];
+#if defined(TARNIX_SIMDUTF)
+        // Its UTF-16 routines validate and ours follow loose rules, which agree on these texts; its
+        // Latin-1 routines do the page's mapping only on the texts that say so.
+        if (in.latin1) {
+            added[0].contenders.push_back({"simdutf", [p](std::size_t s) {
+                return std::string_view(peerBytes.data(), simdutf::convert_latin1_to_utf8(p->ansi[s].data(), p->ansi[s].size(), peerBytes.data()));
+            }});
+            added[1].contenders.push_back({"simdutf", [p](std::size_t s) {
+                return std::string_view(peerBytes.data(), simdutf::convert_utf8_to_latin1(p->utf8[s].data(), p->utf8[s].size(), peerBytes.data()));
+            }});
+        }
+        added[2].contenders.push_back({"simdutf", [p](std::size_t s) {
+            return std::string_view(peerBytes.data(), simdutf::convert_utf16le_to_utf8(p->utf16[s].data(), p->utf16[s].size(), peerBytes.data()));
+        }});
+        added[3].contenders.push_back({"simdutf", [p](std::size_t s) {
+            auto* units = reinterpret_cast<char16_t*>(peerUnits.data());
+            return std::string_view(reinterpret_cast<const char*>(units),
+                                    2 * simdutf::convert_utf8_to_utf16le(p->utf8[s].data(), p->utf8[s].size(), units));
+        }});
+#endif
+        // Each kernel variant beside the routine.
         const std::vector<kernel_contenders::Run> variants[] = {
             kernel_contenders::Forward(p->ansi), kernel_contenders::Backward(p->utf8),
             kernel_contenders::Encode(p->utf16), kernel_contenders::Decode(p->utf8)};
         for (std::size_t k = 0; k < std::size(variants); ++k)
-            for (const auto& [name, run] : variants[k]) rows[rows.size() - std::size(variants) + k].contenders.push_back({name, run});
+            for (const auto& [name, run] : variants[k]) added[k].contenders.push_back({name, run});
     }
     CheckOutputs(rows);
 
@@ -319,18 +420,22 @@ int main(int argc, char** argv) {
         std::printf("  %-32s          (%.0f MB/s)\n", name.substr(0, name.rfind('/')).c_str(), rate / 1e6);
     }
 
+    const auto fasterOfIconvAndIcu = [&](const std::string& stem) {
+        return std::max(Find(throughput, stem + "/iconv"), Find(throughput, stem + "/icu"));
+    };
     // Each row's kernel variants, in the order the dispatcher ranks them.
     bool variantsShown = false;
     for (const Row* row : selected) {
         std::string line;
-        const double peer = std::max(throughput[row->stem + "/iconv"], throughput[row->stem + "/icu"]);
+        const double peer = fasterOfIconvAndIcu(row->stem);
         for (const Contender& contender : row->contenders) {
-            const auto found = throughput.find(row->stem + "/" + contender.name);
-            if (peer <= 0 || found == throughput.end()) continue;
-            if (contender.name == "tarnix" || contender.name == "iconv" || contender.name == "icu") continue;
+            const double rate = Find(throughput, row->stem + "/" + contender.name);
+            if (peer <= 0 || rate <= 0) continue;
+            if (contender.name == "tarnix" || contender.name == "iconv" || contender.name == "icu" ||
+                contender.name == "simdutf")
+                continue;
             char cell[64];
-            std::snprintf(cell, sizeof cell, "  %s %.2fx (%.0f MB/s)", contender.name.c_str(), found->second / peer,
-                          found->second / 1e6);
+            std::snprintf(cell, sizeof cell, "  %s %.2fx (%.0f MB/s)", contender.name.c_str(), rate / peer, rate / 1e6);
             line += cell;
         }
         if (line.empty()) continue;
@@ -339,13 +444,15 @@ int main(int argc, char** argv) {
         std::printf("  %-32s%s\n", row->stem.c_str(), line.c_str());
     }
 
-    std::printf("\nTarnix throughput / the faster of iconv and ICU:\n");
-    for (const auto& [name, ours] : throughput) {
-        const std::string stem = name.substr(0, name.rfind('/'));
-        if (name.size() < 7 || name.compare(name.size() - 7, 7, "/tarnix") != 0) continue;
-        const double peer = std::max(throughput[stem + "/iconv"], throughput[stem + "/icu"]);
-        if (peer > 0) std::printf("  %-32s %6.2fx  (%.0f MB/s)\n", stem.c_str(), ours / peer, ours / 1e6);
-    }
+    // ASCII text against a copy of its bytes, by the bytes each reads: an encode reads two a
+    // character.
+    PrintRatios("Tarnix throughput on ASCII / memcpy:", throughput, [&](const std::string& stem) {
+        if (stem.find("/english/") == std::string::npos) return 0.0;
+        return Find(throughput, "memcpy/" + stem.substr(stem.rfind('/') + 1) + "/memcpy");
+    });
+    PrintRatios("Tarnix throughput / simdutf, where it does the same conversion:", throughput,
+                [&](const std::string& stem) { return Find(throughput, stem + "/simdutf"); });
+    PrintRatios("Tarnix throughput / the faster of iconv and ICU:", throughput, fasterOfIconvAndIcu);
     benchmark::Shutdown();
     return 0;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Dispatch.h"
+#include "GuessedSize.h"
 #include "Utf8Kernels.h"
 #include "WrittenString.h"
 
@@ -10,7 +12,7 @@ namespace utf8_detail {
 static_assert(kMalformed == utf8_kernels::kMalformed);
 
 std::ptrdiff_t DecodeBytes(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes) {
-    return utf8_kernels::Chosen().decode(dest, limit, source, bytes);
+    return dispatch::Chosen().decode(dest, limit, source, bytes);
 }
 
 }  // namespace utf8_detail
@@ -38,16 +40,20 @@ std::u16string DecodeUtf8(const std::string& bytes) {
             return written == utf8_detail::kMalformed ? 0 : static_cast<std::size_t>(written);
         });
     };
-    // Never more units than bytes: the room of short texts, of texts that open with 4 KB of
-    // ASCII (most likely all of them, and then the room is filled), and of any text where the
-    // processor measures slowly. Any other long text is measured first rather than trimmed
-    // after, at the cost of a copy: well-shaped UTF-8 has a unit for each byte that continues no
-    // sequence, with one unit more to tell when that was not enough. A stray continuation byte,
-    // which the loose rule reads as a lead, gives more units, and then the room is a unit a byte.
-    const utf8_kernels::StartsKernel measure = utf8_kernels::Chosen().starts;
-    constexpr std::size_t kProbe = 4096;
-    if (bytes.size() * sizeof(char16_t) <= kKeptRoom || !measure || measure(source, kProbe) == kProbe)
-        return decode(bytes.size());
+    // Never more units than bytes: the room of short texts, and of any text where the processor
+    // measures slowly. Any other long text has its units guessed rather than trimmed after, at the
+    // cost of a copy: a text the guess holds, as kernels stop at the limit, is decoded with room to
+    // spare. One that fills it is measured: well-shaped UTF-8 has a unit for each byte that
+    // continues no sequence, with one unit more to tell when that was not enough. A stray
+    // continuation byte, which the loose rule reads as a lead, gives more units, and then the room
+    // is a unit a byte.
+    const utf8_kernels::StartsKernel measure = dispatch::Chosen().starts;
+    if (bytes.size() * sizeof(char16_t) <= kKeptRoom || !measure) return decode(bytes.size());
+    const std::size_t guess = GuessedSize(bytes.size(), [&](std::size_t at, std::size_t count) {
+        return measure(source + at, count);
+    });
+    if (guess >= bytes.size()) return decode(bytes.size());
+    if (std::u16string text = decode(guess); text.size() < guess) return text;
     const std::size_t starts = measure(source, bytes.size());
     if (starts == bytes.size()) return decode(starts);
     std::u16string text = decode(starts + 1);

@@ -76,18 +76,18 @@ struct QuarterIndices {
     AddQuarter(row, quarter, indices, 3, bytes);
 }
 
-// Adds the row's bytes at the positions its forms end, when the block holds any.
+// Adds the row's bytes at the positions its forms end, whether the block holds any or not: a test
+// of each row went one way or the other at random in mixed text, and cost more than the lookup.
 [[gnu::always_inline]] inline void AddRow(const PageRows& rows, const PageRows::Row& row, const QuarterIndices& indices,
                                           const Pair& ends, Pair& found) {
-    if (_mm256_testz_si256(_mm256_or_si256(ends[0], ends[1]), _mm256_set1_epi8(-1))) return;
     Pair bytes;
     RowBytes(rows, row, indices, bytes);
-    found[0] = _mm256_blendv_epi8(found[0], bytes[0], ends[0]);
-    found[1] = _mm256_blendv_epi8(found[1], bytes[1], ends[1]);
+    found[0] = _mm256_or_si256(found[0], _mm256_and_si256(bytes[0], ends[0]));
+    found[1] = _mm256_or_si256(found[1], _mm256_and_si256(bytes[1], ends[1]));
 }
 
-// Every row the page maps, each kept where the bytes before the position name it. The rows a
-// block holds are mostly those of the block before, so skipping the others costs little.
+// Every row the page maps, each kept where the bytes before the position name it; a position is of
+// one row at most, and every row's bytes are XOR the commonest byte, so the rows add up.
 [[gnu::always_inline]] inline void LookUpTwoByteForms(const PageRows& rows, const QuarterIndices& indices,
                                                       const Pair& previous, Pair& found) {
     for (const PageRows::Row& row : rows.twoByte) {
@@ -256,8 +256,8 @@ struct Step {
     if (!(samePair || (lead3 == 0 && Remember(rows, here[__builtin_ctzll(lead)], last) &&
                        AllOfPair(block, lead, last.even)))) {
         if (HoldsFormsOutsideTheRows(block, previous, lead3 != 0)) return {shape.consumed, -1};
-        if ((lead & ~lead3) != 0) LookUpTwoByteForms(rows, indices, previous, found);
-        if (lead3 != 0) LookUpThreeByteForms(rows, indices, previous, beforePrevious, found);
+        LookUpTwoByteForms(rows, indices, previous, found);
+        LookUpThreeByteForms(rows, indices, previous, beforePrevious, found);
     } else {
         LookUpPair(rows, indices, previous, last, found);
     }

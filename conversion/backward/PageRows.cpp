@@ -1,5 +1,6 @@
 #include "PageRows.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <mutex>
@@ -38,6 +39,21 @@ void AddRow(PageRows& rows, std::vector<PageRows::Row>& list, unsigned row, unsi
     else rows.quarters.resize(first);
 }
 
+PageRows::Run LongestRun(const unsigned char* toPage) {
+    PageRows::Run best;
+    unsigned start = 0x80;
+    for (unsigned unit = 0x80; unit < 0x800; ++unit) {
+        // The stretch ends where the bytes stop following each other or a third lead would begin.
+        const bool ends = unit + 1 == 0x800 || toPage[unit + 1] != toPage[unit] + 1u || ((unit + 1) >> 6) - (start >> 6) > 1;
+        if (!ends) continue;
+        if (unit - start >= 15 && (best.first > best.last || unit - start > static_cast<unsigned>(best.last - best.first)))
+            best = {static_cast<std::uint16_t>(start), static_cast<std::uint16_t>(unit), toPage[start]};
+        // A stretch cut by the third lead goes on from the second.
+        start = unit + 1 < 0x800 && toPage[unit + 1] == toPage[unit] + 1u ? std::max(start, (((unit + 1) >> 6) - 1) << 6) : unit + 1;
+    }
+    return best;
+}
+
 PageRows Build(const unsigned char* toPage) {
     PageRows rows;
     rows.common = CommonestByte(toPage);
@@ -50,6 +66,7 @@ PageRows Build(const unsigned char* toPage) {
     for (unsigned row = 0x20; row < 0x400; ++row)
         AddRow(rows, rows.threeByte, row, static_cast<unsigned char>(0xE0 | (row >> 6)),
                static_cast<unsigned char>(0x80 | (row & 0x3Fu)), toPage);
+    rows.run = LongestRun(toPage);
     return rows;
 }
 

@@ -29,6 +29,15 @@ struct PageRows {
     // twoByte's row of each lead by lead & 0x1F, kNoRow for one that gives the commonest byte.
     static constexpr std::int16_t kNoRow = -1;
     std::array<std::int16_t, 32> twoByteRowOf;
+    // The longest stretch of two-byte units within the rows of two leads in a row that the page
+    // maps to bytes in a row: mostly a script's letters (1251's А-я, 1252's A0-FF), which a kernel
+    // converts by adding a number a lead instead of looking them up. None (first > last) where
+    // no stretch has 16 units.
+    struct Run {
+        std::uint16_t first = 1, last = 0;
+        unsigned char firstByte = 0;
+    };
+    Run run;
 };
 
 // The rows of a 64 KB table, worked out once a table and kept by its address: only for tables

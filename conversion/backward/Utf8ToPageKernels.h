@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
-#include <string>
 
 class CodePageTable;
 
@@ -18,8 +16,8 @@ inline constexpr std::size_t kSlack = 64;
 // Converts `bytes` bytes into dest, which has room for bytes + kSlack. `toPage` gives the page's
 // byte for each of the 65536 units, the default character where it has none. Returns the bytes
 // written, or kMalformed. The vector kernels assume a page that keeps ASCII as it is, and the AVX2
-// kernel keeps what it works out from a table by the table's address (PageRows.h), so `toPage`
-// must be a table ToPageTable made.
+// and AVX-512 kernels keep what they work out from a table by the table's address (PageRows.h),
+// so `toPage` must be a table ToPageTable made.
 using Kernel = std::ptrdiff_t (*)(const unsigned char* source, std::size_t bytes, char* dest,
                                   const unsigned char* toPage);
 
@@ -30,22 +28,7 @@ std::ptrdiff_t Utf8ToPageAvx2(const unsigned char*, std::size_t, char*, const un
 std::ptrdiff_t Utf8ToPageAvx512(const unsigned char*, std::size_t, char*, const unsigned char*);
 #endif
 
-struct KernelInfo {
-    const char* name;
-    Kernel kernel;
-    bool (*runsHere)();
-};
-
-// Every kernel built for this processor family, plain first.
-std::span<const KernelInfo> Kernels();
-
 // The page's 64 KB unit to byte table with its default character folded in; built once a page.
 const unsigned char* ToPageTable(const CodePageTable& page);
-
-// The whole conversion of `bytes` to `page` with the given kernel; empty when malformed.
-std::string ConvertWith(Kernel kernel, const std::string& bytes, const CodePageTable& page);
-
-// The conversion to the active page with the kernel this processor runs best.
-std::string Utf8ToActivePage(const std::string& bytes);
 
 }  // namespace backward

@@ -3,30 +3,36 @@
 #if defined(__x86_64__)
 #include <immintrin.h>
 
+#include <array>
+#include <cstdint>
+
 namespace forward {
 
 namespace {
 
 __m512i Load(const unsigned char* bytes) { return _mm512_loadu_si512(bytes); }
 
-// Byte j of each pair or quad: the j-th of `first`'s bytes, from `base` on.
-__m512i PairIndex(char base) {
-    alignas(64) char index[64];
-    for (int j = 0; j < 32; ++j) {
-        index[2 * j] = static_cast<char>(base + j);
-        index[2 * j + 1] = static_cast<char>(64 + base + j);
-    }
-    return _mm512_load_si512(index);
-}
+// Byte j of each pair or quad: the j-th of `first`'s bytes, from 32 or 16 times the half or quarter on.
+struct Indices {
+    alignas(64) std::array<std::array<unsigned char, 64>, 2> pairs;
+    alignas(64) std::array<std::array<unsigned char, 64>, 4> quads;
+};
 
-__m512i QuadIndex(char base) {
-    alignas(64) char index[64];
-    for (int j = 0; j < 16; ++j) {
-        index[4 * j] = index[4 * j + 2] = index[4 * j + 3] = static_cast<char>(base + j);
-        index[4 * j + 1] = static_cast<char>(64 + base + j);
-    }
-    return _mm512_load_si512(index);
-}
+constexpr Indices kIndices = [] {
+    Indices indices{};
+    for (unsigned half = 0; half < 2; ++half)
+        for (unsigned j = 0; j < 32; ++j) {
+            indices.pairs[half][2 * j] = static_cast<unsigned char>(32 * half + j);
+            indices.pairs[half][2 * j + 1] = static_cast<unsigned char>(64 + 32 * half + j);
+        }
+    for (unsigned quarter = 0; quarter < 4; ++quarter)
+        for (unsigned j = 0; j < 16; ++j) {
+            const auto own = static_cast<unsigned char>(16 * quarter + j);
+            indices.quads[quarter][4 * j] = indices.quads[quarter][4 * j + 2] = indices.quads[quarter][4 * j + 3] = own;
+            indices.quads[quarter][4 * j + 1] = static_cast<unsigned char>(64 + own);
+        }
+    return indices;
+}();
 
 constexpr std::uint64_t kEvery2 = 0x5555555555555555u;
 constexpr std::uint64_t kEvery4 = 0x1111111111111111u;
@@ -37,14 +43,26 @@ constexpr std::uint64_t kEvery4 = 0x1111111111111111u;
 // or as quads where a block has three-byte forms, then compressed by the mask of bytes in use.
 std::size_t ConvertAvx512(const Utf8Forms& forms, const unsigned char* source, std::size_t count,
                           unsigned char* dest) {
+    unsigned char* out = dest;
+    std::size_t i = 0;
+    // ASCII first, before the planes are loaded: a text of it pays for nothing else.
+    while (count - i >= 64) {
+        const __m512i block = Load(source + i);
+        if (_mm512_movepi8_mask(block) != 0) break;
+        _mm512_storeu_si512(out, block);
+        out += 64;
+        i += 64;
+    }
+    if (count - i < 64) {
+        for (; i < count; ++i) out = PutForm(forms, source[i], out);
+        return static_cast<std::size_t>(out - dest);
+    }
     const __m512i plane0Low = Load(&forms.upper[0][0]), plane0High = Load(&forms.upper[0][64]);
     const __m512i plane1Low = Load(&forms.upper[1][0]), plane1High = Load(&forms.upper[1][64]);
     const __m512i plane2Low = Load(&forms.upper[2][0]), plane2High = Load(&forms.upper[2][64]);
-    const __m512i pairs[2] = {PairIndex(0), PairIndex(32)};
-    const __m512i quads[4] = {QuadIndex(0), QuadIndex(16), QuadIndex(32), QuadIndex(48)};
-
-    unsigned char* out = dest;
-    std::size_t i = 0;
+    const __m512i pairs[2] = {Load(kIndices.pairs[0].data()), Load(kIndices.pairs[1].data())};
+    const __m512i quads[4] = {Load(kIndices.quads[0].data()), Load(kIndices.quads[1].data()),
+                              Load(kIndices.quads[2].data()), Load(kIndices.quads[3].data())};
     while (count - i >= 64) {
         const __m512i block = Load(source + i);
         const __mmask64 upper = _mm512_movepi8_mask(block);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstring>
-#include <span>
 
 #include "Utf8Forms.h"
 
@@ -27,29 +26,12 @@ std::size_t FormsLengthPlain(const Utf8Forms&, const unsigned char*, std::size_t
 std::size_t FormsLengthAvx2(const Utf8Forms&, const unsigned char*, std::size_t);
 #endif
 
-// A measure fast enough to size a result by, where this processor has one; otherwise null, and
-// the result is trimmed instead.
-Measure ChosenMeasure();
-
 std::size_t ConvertPlain(const Utf8Forms&, const unsigned char*, std::size_t, unsigned char*);
 #if defined(__x86_64__)
 std::size_t ConvertSse2(const Utf8Forms&, const unsigned char*, std::size_t, unsigned char*);
 std::size_t ConvertAvx2(const Utf8Forms&, const unsigned char*, std::size_t, unsigned char*);
 std::size_t ConvertAvx512(const Utf8Forms&, const unsigned char*, std::size_t, unsigned char*);
 #endif
-
-// Whether this processor runs the kernel.
-bool Runs(Kernel kernel);
-
-// Every kernel built for this processor family, by name, plain first.
-struct NamedKernel {
-    const char* name;
-    Kernel kernel;
-};
-std::span<const NamedKernel> Kernels();
-
-// The fastest kernel this processor runs, chosen once.
-Kernel ChosenKernel();
 
 // The one step every kernel falls back to.
 inline unsigned char* PutForm(const Utf8Forms& forms, unsigned char byte, unsigned char* out) {

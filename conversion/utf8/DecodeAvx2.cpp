@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 
+#include "MisplacedBlock.h"
 #include "Utf8Kernels.h"
 #include "Utf8Sequence.h"
 #include "Utf8ShuffleTables.h"
@@ -109,25 +110,10 @@ std::ptrdiff_t DecodeAvx2(char16_t* dest, std::size_t limit, const unsigned char
             carried = lead >> 31 | lead3 >> 30;
             continue;
         }
-        // The last sequence decoded needs its continuation bytes.
-        if ((misplaced & carried) != 0) return kMalformed;
-        // At least 8 bytes, so that a run of odd blocks does not shape each byte's block anew;
-        // at most 32 sequences, each with its three bytes to read.
-        const auto firstMisplaced = static_cast<std::size_t>(std::countr_zero(misplaced));
-        const std::size_t past = i + std::max<std::size_t>(firstMisplaced + 1, 8);
-        i += static_cast<std::size_t>(std::popcount(carried));
-        carried = 0;
-        while (i < past) {
-            const std::size_t length = DecodeSequence(source + i, dest[written]);
-            if (length == 0) return kMalformed;
-            i += length;
-            ++written;
-        }
+        // At most 32 sequences, within the bytes and room the loop keeps.
+        if (!DecodeMisplaced(source, i, dest, written, misplaced, carried)) return kMalformed;
     }
-    // The last block's loads went past these bytes, so they are there.
-    for (; carried != 0; carried >>= 1, ++i) {
-        if (!IsContinuation(source[i])) return kMalformed;
-    }
+    if (!SkipCarried(source, i, carried)) return kMalformed;
     const std::ptrdiff_t rest = DecodePlain(dest + written, limit - written, source + i, bytes - i);
     return rest == kMalformed ? kMalformed : static_cast<std::ptrdiff_t>(written) + rest;
 }

@@ -38,6 +38,21 @@ std::size_t EncodeAvx2(unsigned char* dest, std::size_t room, const char16_t* so
                 _mm256_storeu_si256(reinterpret_cast<__m256i*>(dest + written),
                                     _mm256_permute4x64_epi64(_mm256_packus_epi16(a, b), 0xD8));
                 written += 32;
+                // Then 64 units a step while ASCII lasts, with one test: entered only from an ASCII
+                // block, so that it is no branch on data in other text.
+                while (end - i >= 96) {
+                    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 32));
+                    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 48));
+                    const __m256i e = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 64));
+                    const __m256i f = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i + 80));
+                    const __m256i all = _mm256_or_si256(_mm256_or_si256(c, d), _mm256_or_si256(e, f));
+                    if (!_mm256_testz_si256(all, _mm256_set1_epi16(static_cast<short>(0xFF80)))) break;
+                    auto* out = reinterpret_cast<__m256i*>(dest + written);
+                    _mm256_storeu_si256(out, _mm256_permute4x64_epi64(_mm256_packus_epi16(c, d), 0xD8));
+                    _mm256_storeu_si256(out + 1, _mm256_permute4x64_epi64(_mm256_packus_epi16(e, f), 0xD8));
+                    written += 64;
+                    i += 64;
+                }
             }
         }
     }

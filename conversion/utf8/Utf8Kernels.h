@@ -20,14 +20,6 @@ using DecodeKernel = std::ptrdiff_t (*)(char16_t* dest, std::size_t limit, const
 using FormBytesKernel = std::size_t (*)(const char16_t* source, std::size_t units);
 using StartsKernel = std::size_t (*)(const unsigned char* source, std::size_t bytes);
 
-struct Kernels {
-    const char* name;
-    EncodeKernel encode;
-    DecodeKernel decode;
-    FormBytesKernel formBytes;
-    StartsKernel starts;
-};
-
 std::size_t EncodePlain(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units);
 std::ptrdiff_t DecodePlain(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes);
 std::size_t FormBytesPlain(const char16_t* source, std::size_t units);
@@ -43,15 +35,5 @@ std::size_t StartsAvx2(const unsigned char* source, std::size_t bytes);
 std::size_t EncodeAvx512(unsigned char* dest, std::size_t room, const char16_t* source, std::size_t units);
 std::ptrdiff_t DecodeAvx512(char16_t* dest, std::size_t limit, const unsigned char* source, std::size_t bytes);
 #endif
-
-// Every variant this processor can run, plain first.
-struct KernelList {
-    Kernels items[4];
-    std::size_t count;
-};
-KernelList RunnableKernels();
-
-// The fastest runnable variant, chosen once per process.
-const Kernels& Chosen();
 
 }  // namespace utf8_kernels

@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "TextConversion.h"
 #include "AnsiCodePage.h"
 #include "CodePageTable.h"
+#include "Dispatch.h"
 
 namespace {
 
@@ -38,6 +40,32 @@ bool IsStrictShortUtf8(const std::string& bytes) {
         i += length;
     }
     return true;
+}
+
+// Every table this processor runs, not only the chosen one, gives the plain kernels' results.
+void CheckEveryTable(const std::string& bytes, const std::u16string& wide, const CodePageTable& page) {
+    const auto* source = reinterpret_cast<const unsigned char*>(bytes.data());
+    const forward::Utf8Forms& forms = forward::FormsFor(page);
+    const unsigned char* toPage = backward::ToPageTable(page);
+    const auto run = [&](const dispatch::Target& target) {
+        std::string out(forward::Room(bytes.size()), '\0');
+        auto* room = reinterpret_cast<unsigned char*>(out.data());
+        out.resize(target.forward(forms, source, bytes.size(), room));
+        std::string back(bytes.size() + backward::kSlack, '\0');
+        const std::ptrdiff_t written = target.backward(source, bytes.size(), back.data(), toPage);
+        back.resize(written < 0 ? 0 : static_cast<std::size_t>(written));
+        std::string encoded(3 * wide.size(), '\0');
+        encoded.resize(target.encode(reinterpret_cast<unsigned char*>(encoded.data()), encoded.size(), wide.data(), wide.size()));
+        std::u16string decoded(bytes.size(), u'\0');
+        const std::ptrdiff_t units = target.decode(decoded.data(), decoded.size(), source, bytes.size());
+        decoded.resize(units < 0 ? 0 : static_cast<std::size_t>(units));
+        return std::tuple{out, back, written < 0, encoded, decoded, units < 0};
+    };
+    const auto plain = run(dispatch::Targets()[0]);
+    // The vector kernels of the pages take pages that keep ASCII, as the routines give them.
+    if (!page.KeepsAscii()) return;
+    for (const dispatch::Target& target : dispatch::Targets())
+        if (dispatch::RunsHere(target)) Require(run(target) == plain);
 }
 
 }  // namespace
@@ -83,5 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string forward = CodePageToUtf8(bytes);
     Require(forward == EncodeUtf8(CodePageToUtf16(bytes)));
     Require(Utf8ToCodePage(forward) == bytes);
+
+    CheckEveryTable(bytes, wide, *CodePageTable::Find(GetACP()));
     return 0;
 }

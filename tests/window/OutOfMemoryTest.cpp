@@ -71,6 +71,9 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
         // Whether the outputs hold the conversion of the source's text, or hold nothing.
         std::function<bool(const std::string&)> whole;
         std::function<bool()> empty;
+        // The blocks of the text's size the command takes at least, each refused in turn: the
+        // results' own, which the fields then take as they are.
+        int steps;
     };
     const Case cases[] = {
         {"forward", &TForm1::Edit1, "a" + std::string(300000, '\xFF'),  // я: two UTF-8 bytes, four digits
@@ -78,10 +81,12 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
              const std::string utf8 = CodePageToUtf8(source);
              return form->Edit2->Text() == utf8 && form->Edit5->Text() == BytesToHex(utf8) && ClipboardBytes() == utf8;
          },
-         [this] { return form->Edit2->Text().empty() && form->Edit5->Text().empty(); }},
+         // The UTF-8 and its hex digits.
+         [this] { return form->Edit2->Text().empty() && form->Edit5->Text().empty(); }, 2},
         {"reverse", &TForm1::Edit4, "a" + Repeated("\xD0\xBF", 300000),  // п in UTF-8, as the 1251 "Рї"
          [this](const std::string& source) { return form->Edit3->Text() == Utf8ToCodePage(source); },
-         [this] { return form->Edit3->Text().empty(); }},
+         // The result's block, made at about its size.
+         [this] { return form->Edit3->Text().empty(); }, 1},
     };
     for (const auto& c : cases) {
         TEdit* source = (*form).*c.source;
@@ -104,8 +109,7 @@ TEST_F(Form1Test, ACommandThatRunsOutOfMemoryPartWayLeavesNoOutputOfAnotherText)
                 EXPECT_EQ(boxes.size(), 0u) << where;
                 EXPECT_EQ(now, text.substr(1)) << c.name;
                 EXPECT_TRUE(c.whole(now)) << c.name << ": with nothing refused";
-                // Each output takes its string whole: two blocks of the text's size, at least.
-                EXPECT_GE(steps, 2) << c.name << ": the steps walked";
+                EXPECT_GE(steps, c.steps) << c.name << ": the steps walked";
                 break;
             }
             ++steps;

@@ -11,20 +11,22 @@
 #include <vector>
 
 #include "AnsiCodePage.h"
+#include "BackwardConversion.h"
 #include "CodePageTable.h"
+#include "Dispatch.h"
 #include "TextConversion.h"
 #include "Utf8ToPageKernels.h"
 
-namespace backward {
+namespace dispatch {
 
-// Names the kernel in test names and failures instead of dumping its bytes.
-void PrintTo(const KernelInfo& info, std::ostream* out) { *out << info.name; }
+// Names the table in test names and failures instead of dumping its pointers.
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
-}  // namespace backward
+}  // namespace dispatch
 
 namespace {
 
-using backward::KernelInfo;
+using dispatch::Target;
 
 std::string Reference(const std::string& bytes) { return Utf16ToCodePage(DecodeUtf8(bytes)); }
 
@@ -42,7 +44,7 @@ std::string Hex(const std::string& bytes) {
 // Stops a kernel's test at its first mismatch, which tells the input.
 #define EXPECT_SAME_AS_REFERENCE(info, page, bytes)                                        \
     do {                                                                                     \
-        const std::string got_ = backward::ConvertWith((info).kernel, bytes, page);        \
+        const std::string got_ = backward::ConvertWith((info).backward, bytes, page);        \
         const std::string want_ = Reference(bytes);                                          \
         if (got_ != want_) {                                                                 \
             ADD_FAILURE() << (info).name << " page " << (page).Number() << " input "      \
@@ -51,10 +53,10 @@ std::string Hex(const std::string& bytes) {
         }                                                                                    \
     } while (false)
 
-class EachKernel : public testing::TestWithParam<KernelInfo> {
+class EachKernel : public testing::TestWithParam<Target> {
 protected:
     void SetUp() override {
-        if (!GetParam().runsHere()) GTEST_SKIP() << GetParam().name << " does not run here";
+        if (!dispatch::RunsHere(GetParam())) GTEST_SKIP() << GetParam().name << " does not run here";
     }
     const CodePageTable& Page(unsigned number) {
         SetAnsiCodePage(number);
@@ -62,9 +64,9 @@ protected:
     }
 };
 
-std::string NameOf(const testing::TestParamInfo<KernelInfo>& info) { return info.param.name; }
+std::string NameOf(const testing::TestParamInfo<Target>& info) { return info.param.name; }
 
-INSTANTIATE_TEST_SUITE_P(Backward, EachKernel, testing::ValuesIn(backward::Kernels()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Backward, EachKernel, testing::ValuesIn(dispatch::Targets()), NameOf);
 
 // The folded table must give what the reference gives for each unit alone, default included.
 TEST(ToPageTable, GivesTheReferenceByteForEveryUnitOfEveryPage) {
@@ -131,7 +133,7 @@ TEST_P(EachKernel, MatchesTheReferenceOnEveryThreeByteInput) {
                 const std::int32_t stored = Utf8ToUtf16Units(units.data(), 4, input.data(), 3);
                 std::string want;
                 for (std::int32_t k = 0; k + 1 < stored; ++k) want += static_cast<char>(table[units[static_cast<std::size_t>(k)]]);
-                const std::ptrdiff_t written = GetParam().kernel(
+                const std::ptrdiff_t written = GetParam().backward(
                     reinterpret_cast<const unsigned char*>(input.data()), 3, out, table);
                 const std::string got = written < 0 ? std::string() : std::string(out, static_cast<std::size_t>(written));
                 if (got != want || (written < 0) != (stored < 0)) {
@@ -255,7 +257,7 @@ TEST_P(EachKernel, ReadsNothingPastTheEndOfACutText) {
         const std::unique_ptr<unsigned char[]> exact(new unsigned char[size]);
         std::copy(cut.begin(), cut.end(), exact.get());
         std::vector<char> out(size + backward::kSlack);
-        const std::ptrdiff_t written = GetParam().kernel(exact.get(), size, out.data(), table);
+        const std::ptrdiff_t written = GetParam().backward(exact.get(), size, out.data(), table);
         const std::string got = written < 0 ? std::string() : std::string(out.data(), static_cast<std::size_t>(written));
         ASSERT_EQ(Hex(got), Hex(Reference(cut))) << GetParam().name << " size " << size;
     }
@@ -303,6 +305,28 @@ TEST_P(EachKernel, MatchesTheReferenceOnEveryUnitInEveryFormOnEveryPage) {
     }
 }
 
+// Long texts whose result is made in room guessed from samples, a chunk at a time where the room
+// left might not hold the rest: Cyrillic, whose result is about half its bytes; with runs of
+// continuation bytes, short and long, which the loose rule reads as forms and no chunk may be cut
+// among;
+// malformed near its end; and with a long run of ASCII that the samples miss, which overflows the
+// guessed room.
+TEST_P(EachKernel, MatchesTheReferenceOnLongTextsMadeInGuessedRoom) {
+    const std::string letter = "\xD0\xB6", word = "\xD0\xBF\xD1\x80\xD0\xB8 ";
+    std::string cyrillic;
+    while (cyrillic.size() < 300000) cyrillic += word + letter + letter;
+    std::string strays = cyrillic;
+    for (std::size_t at = 61; at < strays.size(); at += 61) strays.insert(at, "\x80\x80\x80\x80\xA0\x80\x80");
+    std::string strayRun = cyrillic.substr(0, 99000);
+    for (int k = 0; k < 20000; ++k) strayRun += "\xA0\x80\x80";
+    strayRun += cyrillic.substr(0, 99000);
+    const std::string malformed = cyrillic.substr(0, cyrillic.size() - 100) + "\xD0 " + cyrillic.substr(0, 99);
+    std::string asciiRun = cyrillic;
+    std::fill(asciiRun.begin() + 20000, asciiRun.begin() + 90000, 'q');
+    const CodePageTable& page = Page(1251);
+    for (const std::string& text : {cyrillic, strays, strayRun, malformed, asciiRun}) EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+}
+
 TEST(Utf8ToCodePage, MatchesTheReferenceAndKeepsLittleSpareRoom) {
     SetAnsiCodePage(1251);
     std::string text;
@@ -336,6 +360,47 @@ std::string ShortestForm(unsigned unit) {
     if (unit < 0x800) return {static_cast<char>(0xC0 | (unit >> 6)), static_cast<char>(0x80 | (unit & 0x3F))};
     return {static_cast<char>(0xE0 | (unit >> 12)), static_cast<char>(0x80 | ((unit >> 6) & 0x3F)),
             static_cast<char>(0x80 | (unit & 0x3F))};
+}
+
+// Each page's stretches of 16 or more two-byte units that it maps to bytes in a row (1251's А-я,
+// 1252's A0-FF, Greek, Hebrew, Arabic letters), which a kernel may convert by arithmetic: long
+// texts of a stretch's letters and spaces, then the same with one unit at each place of four
+// blocks that is just past either end of the stretch, another of the page's letters, or a
+// three-byte form, and with a form cut or damaged there.
+TEST_P(EachKernel, MatchesTheReferenceInAndAroundEachStretchOfUnitsMappedInARow) {
+    std::mt19937 random(1252);
+    for (unsigned number : CodePageTable::SupportedNumbers()) {
+        const CodePageTable& page = Page(number);
+        std::vector<unsigned> units;  // the page's two-byte units, in order
+        for (unsigned byte = 0x80; byte < 0x100; ++byte) {
+            const unsigned unit = page.ToUnicode(static_cast<unsigned char>(byte));
+            if (unit >= 0x80 && unit < 0x800) units.push_back(unit);
+        }
+        std::sort(units.begin(), units.end());
+        const unsigned char* table = backward::ToPageTable(page);
+        for (std::size_t first = 0; first < units.size();) {
+            std::size_t last = first;
+            while (last + 1 < units.size() && units[last + 1] == units[last] + 1 && table[units[last + 1]] == table[units[last]] + 1)
+                ++last;
+            if (last - first + 1 >= 16) {
+                std::string text;
+                while (text.size() < 256) {
+                    text += random() % 6 == 0 ? std::string(" ") : ShortestForm(units[first + random() % (last - first + 1)]);
+                }
+                EXPECT_SAME_AS_REFERENCE(GetParam(), page, text);
+                const std::string others[] = {ShortestForm(units[first] - 1), ShortestForm(units[last] + 1),
+                                              ShortestForm(units[random() % units.size()]), ShortestForm(0x20AC),
+                                              std::string(1, '\xD0'), std::string(1, '\x80')};
+                for (const std::string& other : others)
+                    for (std::size_t at = 0; at < text.size(); ++at) {
+                        std::string changed = text;
+                        changed.insert(at, other);
+                        EXPECT_SAME_AS_REFERENCE(GetParam(), page, changed);
+                    }
+            }
+            first = last + 1;
+        }
+    }
 }
 
 // Units in their shortest forms, each once, in a random order with now and then a letter: blocks

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <thread>
@@ -55,11 +56,32 @@ TEST(CodePageToUtf8Forward, FollowsTheActivePageFromCallToCall) {
     }
 }
 
-TEST(CodePageToUtf8Forward, KeepsNoRoomBeyondTheResult) {
+// Long texts of ASCII with a long run of two- or three-byte forms at places that the samples a
+// long result's room is guessed from cannot all see, wherever they are taken: the guessed room
+// overflows, and the text is measured whole and written again, the same.
+TEST(CodePageToUtf8Forward, EqualsTheCompositionWhereTheSamplesMissALongRun) {
+    SetAnsiCodePage(1251);
+    constexpr std::size_t kLength = 300000;
+    const struct {
+        std::size_t from, to;  // sixteenths of the text
+    } runs[] = {{1, 4}, {5, 8}, {9, 12}, {13, 15}, {1, 15}, {0, 16}};
+    // A Cyrillic letter and the euro sign.
+    for (char byte : {'\xE0', '\x88'})
+        for (const auto& run : runs) {
+            std::string text(kLength, 'a');
+            std::fill(text.begin() + static_cast<std::ptrdiff_t>(kLength * run.from / 16),
+                      text.begin() + static_cast<std::ptrdiff_t>(kLength * run.to / 16), byte);
+            ASSERT_EQ(CodePageToUtf8(text), Composition(text)) << run.from << "-" << run.to;
+        }
+}
+
+// A long result is made in room guessed from samples of the text, which it fills at least three
+// quarters of, as any string a conversion returns.
+TEST(CodePageToUtf8Forward, KeepsLittleRoomBeyondTheResult) {
     SetAnsiCodePage(1251);
     const std::string result = CodePageToUtf8(std::string(1 << 20, 'a'));
     EXPECT_EQ(result.size(), std::size_t{1} << 20);
-    EXPECT_LE(result.capacity(), result.size() + 64);
+    EXPECT_LE(result.capacity(), result.size() + result.size() / 3);
 }
 
 TEST(CodePageToUtf8Forward, ThreadsFirstUsingAPageShareOneTable) {

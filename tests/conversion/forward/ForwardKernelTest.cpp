@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "CodePageTable.h"
+#include "Dispatch.h"
 #include "ForwardKernels.h"
 #include "ForwardReference.h"
 #include "TestText.h"
@@ -16,7 +17,7 @@ using test_text::Hex;
 
 namespace {
 
-using Variant = forward::NamedKernel;
+using Variant = dispatch::Target;
 
 struct Page {
     unsigned number;
@@ -38,7 +39,7 @@ const std::vector<Page>& Pages() {
 class ForwardKernel : public testing::TestWithParam<Variant> {
 protected:
     void SetUp() override {
-        if (!forward::Runs(GetParam().kernel)) GTEST_SKIP() << GetParam().name << " needs a newer processor";
+        if (!dispatch::RunsHere(GetParam())) GTEST_SKIP() << GetParam().name << " needs a newer processor";
     }
 
     // Runs the kernel into room of exactly the size it may use, the forms and their slack where
@@ -47,7 +48,7 @@ protected:
         const std::size_t size = std::min(forward::Room(text.size()),
                                           ReferenceOf(page.expected, text).size() + forward::kFormSlack);
         const std::unique_ptr<unsigned char[]> room(new unsigned char[size]);
-        const std::size_t written = GetParam().kernel(
+        const std::size_t written = GetParam().forward(
             *page.forms, reinterpret_cast<const unsigned char*>(text.data()), text.size(), room.get());
         return {reinterpret_cast<const char*>(room.get()), written};
     }
@@ -91,7 +92,7 @@ TEST_P(ForwardKernel, EveryInputOfUpToTwoBytesAndEveryThirdByteAfterEachKind) {
         auto check = [&](const unsigned char* in, std::size_t length) {
             std::string want;
             for (std::size_t k = 0; k < length; ++k) want += page.expected[in[k]];
-            const std::size_t written = GetParam().kernel(*page.forms, in, length, room);
+            const std::size_t written = GetParam().forward(*page.forms, in, length, room);
             if (written == want.size() && want.compare(0, want.size(), reinterpret_cast<char*>(room), written) == 0) return;
             if (++failures > 5) return;
             ADD_FAILURE() << GetParam().name << ", page " << page.number << ", input "
@@ -254,7 +255,7 @@ TEST_P(ForwardKernel, ControlAndZeroBytesStayAsTheyAre) {
 // place of short texts, and long random ones.
 TEST(FormsLength, MatchesThePlainMeasure) {
 #if defined(__x86_64__)
-    if (!forward::Runs(forward::ConvertAvx2)) GTEST_SKIP() << "no AVX2 here";
+    if (!dispatch::Find("avx2")) GTEST_SKIP() << "no AVX2 here";
     std::mt19937 random(9);
     for (const Page& page : Pages()) {
         if (!page.forms->keepsAscii) continue;
@@ -280,7 +281,7 @@ TEST(FormsLength, MatchesThePlainMeasure) {
 #endif
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, ForwardKernel, testing::ValuesIn(forward::Kernels()),
+INSTANTIATE_TEST_SUITE_P(Variants, ForwardKernel, testing::ValuesIn(dispatch::Targets()),
                          [](const testing::TestParamInfo<Variant>& param) { return param.param.name; });
 
 }  // namespace

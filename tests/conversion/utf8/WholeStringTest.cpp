@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "../../TestText.h"
@@ -64,8 +65,44 @@ TEST(WholeString, DecodeTextsWithMoreUnitsThanStarts) {
     }
 }
 
-// The worst-case room is the converter's own: a long result that fills little of it keeps none of
-// it, a short one at most 64 KB of it, and an empty result nothing.
+// Long texts of one unit with a long run of another, at places that the samples a long result's
+// room is guessed from cannot all see, wherever they are taken: where the run's forms are longer
+// the guessed room overflows, and the text is measured whole and written again; where shorter, it
+// leaves room to spare. Either way the result is the plain one.
+struct LongRun {
+    std::size_t from, to;  // sixteenths of the text
+};
+const LongRun kRuns[] = {{1, 4}, {5, 8}, {9, 12}, {13, 15}, {1, 15}, {0, 16}};
+
+std::u16string WithRun(char16_t unit, char16_t other, LongRun run) {
+    constexpr std::size_t kLength = 300000;
+    std::u16string text(kLength, unit);
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(kLength * run.from / 16),
+              text.begin() + static_cast<std::ptrdiff_t>(kLength * run.to / 16), other);
+    return text;
+}
+
+TEST(WholeString, EncodeTextsWhoseSamplesMissALongRun) {
+    for (char16_t unit : kUnits)
+        for (char16_t other : kUnits)
+            for (const LongRun& run : kRuns) {
+                const std::u16string text = WithRun(unit, other, run);
+                ASSERT_EQ(EncodeUtf8(text), reference::Encode(text)) << Hex(std::u16string{unit, other}) << run.from;
+            }
+}
+
+TEST(WholeString, DecodeTextsWhoseSamplesMissALongRun) {
+    for (char16_t unit : kUnits)
+        for (char16_t other : kUnits)
+            for (const LongRun& run : kRuns) {
+                const std::u16string text = WithRun(unit, other, run);
+                ASSERT_EQ(DecodeUtf8(reference::Encode(text)), text) << Hex(std::u16string{unit, other}) << run.from;
+            }
+}
+
+// The worst-case room is the converter's own: a short result keeps at most 64 KB of it, a long one
+// is made in room guessed from samples of the text and keeps no more than a third more than its
+// size, and an empty result nothing.
 TEST(WholeString, ResultKeepsLittleSpareRoom) {
     for (std::size_t length : {100u, 5000u, 30000u, 1u << 20}) {
         const std::string ascii = EncodeUtf8(std::u16string(length, u'a'));
@@ -74,8 +111,8 @@ TEST(WholeString, ResultKeepsLittleSpareRoom) {
             EXPECT_LE(ascii.capacity(), 65536u) << length;
             EXPECT_LE(decoded.capacity() * sizeof(char16_t), 65536u) << length;
         } else {
-            EXPECT_LE(ascii.capacity(), ascii.size() + 16) << length;
-            EXPECT_LE(decoded.capacity(), decoded.size() + 16) << length;
+            EXPECT_LE(ascii.capacity(), ascii.size() + ascii.size() / 3) << length;
+            EXPECT_LE(decoded.capacity(), decoded.size() + decoded.size() / 3) << length;
         }
     }
     const std::u16string malformed = DecodeUtf8(std::string(30000, '\xC0'));
