@@ -97,7 +97,7 @@ QString MistakeLine(const QCommandLineParser& parser, const Options& options, co
 }
 
 std::vector<std::string> QtArguments(const QCommandLineParser& parser, const QStringList& arguments) {
-    std::vector<std::string> qtArguments{arguments.constFirst().toStdString()};
+    std::vector<std::string> qtArguments{arguments.constFirst().toLocal8Bit().toStdString()};
     for (const QtOption& option : QtOptions()) {
         const QString name = QString::fromLatin1(option.name);
         const QString spelled = QLatin1Char('-') + name;
