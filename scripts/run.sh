@@ -9,4 +9,4 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   echo "Tarnix is built (build/app/app/tarnix), but this session has no display to show its window on."
   exit 1
 fi
-exec build/app/app/tarnix
+exec build/app/app/tarnix "$@"

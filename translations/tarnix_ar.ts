@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar_SA">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>عرض هذا النص والخروج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>عرض الإصدار والخروج.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>استخدام صفحة الترميز هذه في هذا التشغيل، بدلًا من TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>صفحة</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>الاستخدام: %1 [خيار]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>يحوّل النص بين صفحة ترميز من Windows وبين UTF-8، مباشرةً أثناء الكتابة.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>الخيارات:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>قيمة %1 إحدى القيم التالية: %2؛
+الأسماء 1251 و cp1251 و windows-1251 تشير إلى الصفحة نفسها.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>تُمرَّر خيارات Qt نفسها، مثل -platform و -style و -display، إلى Qt.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: خيار غير معروف «%2»؛ راجع %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: الخيار «%2» لا يقبل قيمة؛ راجع %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: الخيار «%2» يحتاج إلى قيمة؛ راجع %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 راجع %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: وسيط غير متوقع «%2»؛ راجع %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Vypíše tuto nápovědu a skončí.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Vypíše verzi a skončí.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>Při tomto spuštění použije zadanou kódovou stránku místo TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>KÓDOVÁNÍ</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Použití: %1 [PŘEPÍNAČ]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>Převádí text mezi kódovou stránkou Windows a UTF-8 průběžně během psaní.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Přepínače:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>Možné hodnoty %1: %2;
+1251, cp1251 a windows-1251 označují tutéž kódovou stránku.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>Vlastní přepínače Qt, například -platform, -style a -display, jsou předány knihovně Qt.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: neznámý přepínač „%2“; viz %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: přepínač „%2“ nepřijímá hodnotu; viz %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: přepínač „%2“ vyžaduje hodnotu; viz %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 Viz %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: neočekávaný argument „%2“; viz %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

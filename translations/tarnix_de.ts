@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Diesen Text anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>Diese Codepage für diesen Aufruf verwenden, vorrangig vor TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>CODEPAGE</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Aufruf: %1 [OPTION]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>Wandelt Text live bei der Eingabe zwischen einer Windows-Codepage und UTF-8 um.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>Mögliche Werte für %1: %2;
+1251, cp1251 und windows-1251 bezeichnen dieselbe Codepage.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>Optionen von Qt selbst wie -platform, -style und -display werden an Qt weitergegeben.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: unbekannte Option „%2“; siehe %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: Option „%2“ erwartet keinen Wert; siehe %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: Option „%2“ erfordert einen Wert; siehe %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 Siehe %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: unerwartetes Argument „%2“; siehe %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="el_GR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Εμφάνιση αυτού του κειμένου και έξοδος.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Εμφάνιση της έκδοσης και έξοδος.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>Χρήση αυτής της κωδικοσελίδας για αυτή την εκτέλεση, με προτεραιότητα έναντι της TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>ΣΕΛΙΔΑ</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Χρήση: %1 [ΕΠΙΛΟΓΗ]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>Μετατρέπει κείμενο μεταξύ μιας κωδικοσελίδας των Windows και του UTF-8, σε πραγματικό χρόνο, καθώς πληκτρολογείτε.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Επιλογές:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>Δυνατές τιμές για την %1: %2·
+τα 1251, cp1251 και windows-1251 ορίζουν την ίδια κωδικοσελίδα.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>Οι επιλογές του ίδιου του Qt, όπως οι -platform, -style και -display, μεταβιβάζονται στο Qt.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: άγνωστη επιλογή «%2»· δείτε %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: η επιλογή «%2» δεν δέχεται τιμή· δείτε %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: η επιλογή «%2» απαιτεί τιμή· δείτε %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 Δείτε %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: μη αναμενόμενο όρισμα «%2»· δείτε %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Muestra este texto y termina.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Muestra la versión y termina.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>Usa esta página de códigos en esta ejecución, con prioridad sobre TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>PÁGINA</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Uso: %1 [OPCIÓN]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>Convierte texto entre una página de códigos de Windows y UTF-8, en directo, a medida que se escribe.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Opciones:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>%1 es uno de estos valores: %2;
+1251, cp1251 y windows-1251 designan la misma página.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>Las opciones propias de Qt, como -platform, -style y -display, se pasan a Qt.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: opción desconocida «%2»; consulte %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: la opción «%2» no admite ningún valor; consulte %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: la opción «%2» requiere un valor; consulte %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 Consulte %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: argumento inesperado «%2»; consulte %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

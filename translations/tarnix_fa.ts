@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>نمایش این متن و خروج.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>نمایش نسخه و خروج.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>استفاده از این صفحه‌کد در این اجرا، به‌جای TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>صفحه</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>استفاده: %1 [گزینه]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>متن را به‌صورت زنده و هم‌زمان با تایپ، بین یک صفحه‌کد Windows و UTF-8 تبدیل می‌کند.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>گزینه‌ها:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>%1 یکی از این مقادیر است: %2؛
+نام‌های 1251، cp1251 و windows-1251 همه به یک صفحه اشاره می‌کنند.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>گزینه‌های خودِ Qt، مانند -platform، -style و -display، به Qt منتقل می‌شوند.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: گزینهٔ ناشناخته «%2»؛ %1 --help را ببینید</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: گزینهٔ «%2» مقداری نمی‌پذیرد؛ %1 --help را ببینید</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: گزینهٔ «%2» به مقدار نیاز دارد؛ %1 --help را ببینید</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 %1 --help را ببینید</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: آرگومان غیرمنتظره «%2»؛ %1 --help را ببینید</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he_IL">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>הצגת טקסט זה ויציאה.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>הצגת הגרסה ויציאה.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>שימוש בדף קוד זה בהרצה הנוכחית, בעדיפות על TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>דף</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>שימוש: %1 [אפשרות]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>ממיר טקסט בין דף קוד של Windows לבין UTF-8, בזמן אמת, תוך כדי הקלדה.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>אפשרויות:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>%1 הוא אחד מהבאים: %2;
+השמות 1251, cp1251 ו־windows-1251 מציינים את אותו דף.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>האפשרויות של Qt עצמו, כגון -platform, -style או -display, מועברות אל Qt.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: אפשרות לא מוכרת „%2”; יש לעיין ב־%1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: האפשרות „%2” אינה מקבלת ערך; יש לעיין ב־%1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: האפשרות „%2” דורשת ערך; יש לעיין ב־%1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 יש לעיין ב־%1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: ארגומנט לא צפוי „%2”; יש לעיין ב־%1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="th_TH">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>แสดงข้อความนี้แล้วออก</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>แสดงรุ่นแล้วออก</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>ใช้โค้ดเพจนี้สำหรับการทำงานครั้งนี้ แทนค่าใน TARNIX_CODEPAGE</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>โค้ดเพจ</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>วิธีใช้: %1 [ตัวเลือก]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>แปลงข้อความระหว่างโค้ดเพจของ Windows กับ UTF-8 ทันทีขณะที่คุณพิมพ์</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>ตัวเลือก:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>%1 เป็นค่าใดค่าหนึ่งต่อไปนี้: %2
+1251, cp1251 และ windows-1251 หมายถึงโค้ดเพจเดียวกัน</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>ตัวเลือกของ Qt เอง เช่น -platform, -style และ -display จะถูกส่งต่อให้ Qt</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: ไม่รู้จักตัวเลือก “%2” โปรดดู %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: ตัวเลือก “%2” ไม่รับค่า โปรดดู %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: ตัวเลือก “%2” ต้องมีค่า โปรดดู %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 โปรดดู %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: มีอาร์กิวเมนต์ “%2” ที่ไม่คาดคิด โปรดดู %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr_TR">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Bu metni gösterir ve çıkar.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Sürüm bilgisini gösterir ve çıkar.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>Bu çalıştırmada TARNIX_CODEPAGE yerine bu kod sayfasını kullanır.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>SAYFA</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Kullanım: %1 [SEÇENEK]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>Metni yazıldıkça anında bir Windows kod sayfası ile UTF-8 arasında dönüştürür.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Seçenekler:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>%1 şunlardan biridir: %2;
+1251, cp1251 ve windows-1251 aynı sayfayı belirtir.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>Qt&apos;nin kendi seçenekleri (ör. -platform, -style ve -display) Qt&apos;ye iletilir.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: bilinmeyen seçenek “%2”; bkz. %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: “%2” seçeneği değer almaz; bkz. %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: “%2” seçeneği bir değer gerektirir; bkz. %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 Bkz. %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: beklenmeyen argüman “%2”; bkz. %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>
@@ -59,7 +120,7 @@
     <name>TForm1</name>
     <message>
         <source>Text in {codepage}, converted to UTF-8 as you type</source>
-        <translation>Yazıldıkça UTF-8'e dönüştürülen {codepage} metni</translation>
+        <translation>Yazıldıkça UTF-8&apos;e dönüştürülen {codepage} metni</translation>
     </message>
     <message>
         <source>ANSI text</source>
@@ -83,11 +144,11 @@
     </message>
     <message>
         <source>Convert to UTF-8</source>
-        <translation>UTF-8'e dönüştür</translation>
+        <translation>UTF-8&apos;e dönüştür</translation>
     </message>
     <message>
         <source>Converts the ANSI text to UTF-8 again and copies the bytes to the clipboard</source>
-        <translation>ANSI metnini yeniden UTF-8'e dönüştürür ve baytları panoya kopyalar</translation>
+        <translation>ANSI metnini yeniden UTF-8&apos;e dönüştürür ve baytları panoya kopyalar</translation>
     </message>
     <message>
         <source>Text in {codepage}, from the UTF-8 bytes on the right</source>

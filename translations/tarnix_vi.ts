@@ -2,6 +2,67 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="vi_VN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Show this text and exit.</source>
+        <translation>Hiển thị nội dung này rồi thoát.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Hiển thị phiên bản rồi thoát.</translation>
+    </message>
+    <message>
+        <source>Use this code page for this run, over TARNIX_CODEPAGE.</source>
+        <translation>Dùng bảng mã này cho lần chạy này, ưu tiên hơn TARNIX_CODEPAGE.</translation>
+    </message>
+    <message>
+        <source>PAGE</source>
+        <translation>BẢNG_MÃ</translation>
+    </message>
+    <message>
+        <source>Usage: %1 [OPTION]...</source>
+        <translation>Cách dùng: %1 [TÙY_CHỌN]...</translation>
+    </message>
+    <message>
+        <source>Converts text between a Windows code page and UTF-8, live, as you type.</source>
+        <translation>Chuyển đổi văn bản giữa một bảng mã Windows và UTF-8, trực tiếp ngay khi bạn gõ.</translation>
+    </message>
+    <message>
+        <source>Options:</source>
+        <translation>Tùy chọn:</translation>
+    </message>
+    <message>
+        <source>%1 is one of %2;
+1251, cp1251 and windows-1251 name the same page.</source>
+        <translation>%1 là một trong các giá trị: %2;
+1251, cp1251 và windows-1251 đều chỉ cùng một bảng mã.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options, such as -platform, -style and -display, are passed on to Qt.</source>
+        <translation>Các tùy chọn riêng của Qt, như -platform, -style và -display, được chuyển cho Qt.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: tùy chọn không xác định “%2”; xem %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; takes no value; see %1 --help</source>
+        <translation>%1: tùy chọn “%2” không nhận giá trị; xem %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: option &apos;%2&apos; needs a value; see %1 --help</source>
+        <translation>%1: tùy chọn “%2” cần một giá trị; xem %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: %2 See %1 --help</source>
+        <translation>%1: %2 Xem %1 --help</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see %1 --help</source>
+        <translation>%1: đối số không mong đợi “%2”; xem %1 --help</translation>
+    </message>
+</context>
+<context>
     <name>Exception</name>
     <message>
         <source>Out of memory.</source>

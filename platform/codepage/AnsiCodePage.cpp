@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "CodePageTable.h"
@@ -11,6 +12,8 @@
 namespace {
 
 std::atomic<unsigned> activeCodePage{0};
+// Set once, before anything starts, when the command line names a page.
+std::optional<std::string> commandLineCodePage;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
@@ -80,6 +83,13 @@ unsigned ChooseOrNone(const char* setting, const char* locale) {
     return CodePageForLocale(locale ? locale : "");
 }
 
+// The one message for a name, from the setting or the command line, that gives no page.
+[[noreturn]] void ThrowNoSuchPage(std::string_view source, std::string_view name) {
+    throw Exception(QT_TRANSLATE_NOOP("Exception",
+                                      "%1=\"%2\" names no supported code page. Supported: %3 (as 1251, cp1251 or windows-1251)."),
+                    {std::string(source), std::string(name), SupportedList()});
+}
+
 }  // namespace
 
 unsigned ParseCodePageName(std::string_view name) {
@@ -115,13 +125,20 @@ unsigned CodePageForLocale(std::string_view locale) {
 
 unsigned ChooseAnsiCodePage(const char* setting, const char* locale) {
     if (unsigned number = ChooseOrNone(setting, locale)) return number;
-    throw Exception(QT_TRANSLATE_NOOP("Exception",
-                                      "%1=\"%2\" names no supported code page. Supported: %3 (as 1251, cp1251 or windows-1251)."),
-                    {kCodePageSetting, setting, SupportedList()});
+    ThrowNoSuchPage(kCodePageSetting, setting);
 }
 
+void SetCommandLineCodePage(std::string_view name) { commandLineCodePage = std::string(name); }
+
 unsigned InitializeAnsiCodePage() {
-    unsigned number = ChooseAnsiCodePage(std::getenv(kCodePageSetting), LocaleFromEnvironment());
+    unsigned number = 0;
+    if (commandLineCodePage) {
+        // Given, even empty, it is what the user asked for: no fallback to the environment.
+        number = ParseCodePageName(*commandLineCodePage);
+        if (!number) ThrowNoSuchPage(kCodePageOption, *commandLineCodePage);
+    } else {
+        number = ChooseAnsiCodePage(std::getenv(kCodePageSetting), LocaleFromEnvironment());
+    }
     activeCodePage.store(number);
     return number;
 }

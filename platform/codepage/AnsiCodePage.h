@@ -3,13 +3,15 @@
 #include <string_view>
 
 // The active ANSI code page. Linux has none, so the program chooses one of the supported Windows
-// single-byte pages once at start: the setting TARNIX_CODEPAGE, then the locale's own charset,
-// then the page Windows uses for the locale's language, then 1252.
+// single-byte pages once at start: the command line's --codepage, then the setting
+// TARNIX_CODEPAGE, then the locale's own charset, then the page Windows uses for the locale's
+// language, then 1252.
 
 // Stands for the active ANSI code page in the conversion calls.
 inline constexpr unsigned CP_ACP = 0;
 
 inline constexpr const char* kCodePageSetting = "TARNIX_CODEPAGE";
+inline constexpr const char* kCodePageOption = "--codepage";
 
 // The page a name gives: "1251", "cp1251", "CP1251" or "windows-1251" all give 1251.
 // Returns 0 when the name gives no supported page.
@@ -22,9 +24,13 @@ unsigned CodePageForLocale(std::string_view locale);
 // Throws Exception when the setting is given but names no supported page.
 unsigned ChooseAnsiCodePage(const char* setting, const char* locale);
 
-// Chooses the active page from the environment (TARNIX_CODEPAGE; LC_ALL, LC_CTYPE, LANG) and
-// returns it. Throws Exception for a bad setting, leaving the active page as it was. The
-// application calls this at start.
+// The page the command line names, which InitializeAnsiCodePage takes over the environment. The
+// name is checked there, so that a bad one fails the start as a bad setting does.
+void SetCommandLineCodePage(std::string_view name);
+
+// Chooses the active page from the command line's page, else the environment (TARNIX_CODEPAGE;
+// LC_ALL, LC_CTYPE, LANG), and returns it. Throws Exception for a bad name, leaving the active
+// page as it was. The application calls this at start.
 unsigned InitializeAnsiCodePage();
 
 // The active page's number. When nothing has chosen one yet, chooses it from the environment as

@@ -2,11 +2,13 @@
 
 #include <QFile>
 #include <QIcon>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <utility>
 
 #include "Accessibility.h"
 #include "AnsiCodePage.h"
@@ -52,19 +54,15 @@ void FailStartOnFatal(QtMsgType type, const QMessageLogContext&, const QString& 
     std::_Exit(1);
 }
 
-bool HasDisplay() {
+// Qt's -platform and -display name a display as the environment does.
+bool HasDisplay(const std::vector<std::string>& qtArguments) {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* value = std::getenv(name);
         if (value && *value) return true;
     }
-    return false;
+    return std::any_of(qtArguments.begin(), qtArguments.end(),
+                       [](const std::string& argument) { return argument == "-platform" || argument == "-display"; });
 }
-
-// Qt keeps references to these for the application's lifetime. The program reads no command
-// line, so Qt sees only the program's name.
-int qtArgc = 1;
-char qtProgram[] = "tarnix";
-char* qtArgv[] = {qtProgram, nullptr};
 
 }  // namespace
 
@@ -89,6 +87,8 @@ void TApplication::Shutdown() {
     qt_.reset();
 }
 
+void TApplication::SetQtArguments(std::vector<std::string> arguments) { qtArguments_ = std::move(arguments); }
+
 bool TApplication::TeardownMayHang() const { return IsWaylandPlatform(QGuiApplication::platformName()); }
 
 void TApplication::Initialize() {
@@ -96,15 +96,23 @@ void TApplication::Initialize() {
     // First, so that even a start that fails for want of a display says so in the user's language.
     LoadTranslations();
     if (!QApplication::instance()) {
-        if (!HasDisplay())
+        if (!HasDisplay(qtArguments_)) {
+            // A bad page is the user's to mend first, so it is the one line said when neither
+            // can be shown in a box.
+            InitializeAnsiCodePage();
             throw Exception(
                 QT_TRANSLATE_NOOP("Exception", "cannot start: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)."),
                 {});
+        }
         // A display that goes away mid-write (the X server killed) would end the process by
         // SIGPIPE; ignored, the write fails, Qt sees its connection lost and ends with exit 1.
         std::signal(SIGPIPE, SIG_IGN);
         const QtMessageHandler previous = qInstallMessageHandler(FailStartOnFatal);
-        qt_ = std::make_unique<QApplication>(qtArgc, qtArgv);
+        qtArgv_.clear();
+        for (std::string& argument : qtArguments_) qtArgv_.push_back(argument.data());
+        qtArgc_ = static_cast<int>(qtArgv_.size());
+        qtArgv_.push_back(nullptr);
+        qt_ = std::make_unique<QApplication>(qtArgc_, qtArgv_.data());
         qInstallMessageHandler(previous);
         // The Wayland app id and the desktop entry the shell matches the window to.
         QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnix.Tarnix"));

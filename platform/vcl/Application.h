@@ -19,8 +19,12 @@ public:
     ~TApplication() override;
 
     // Starts Qt and chooses the active ANSI code page; runs InitProc first when one is set.
-    // Throws Exception when there is no display or the code-page setting is bad.
+    // Throws Exception when there is no display or the code page named is bad.
     void Initialize();
+
+    // What Qt is started with: the program's name and Qt's own options (-platform, -style, ...).
+    // Without it, Qt sees the program's name alone.
+    void SetQtArguments(std::vector<std::string> arguments);
 
     // Creates a form owned by the application and stores it in `reference` before anything
     // else can fail. The first form created is the main form.
@@ -59,6 +63,10 @@ public:
 
 private:
     std::unique_ptr<QApplication> qt_;
+    // Qt keeps references to the count and the array for the application's lifetime.
+    std::vector<std::string> qtArguments_{"tarnix"};
+    std::vector<char*> qtArgv_;
+    int qtArgc_ = 0;
     TForm* mainForm_ = nullptr;
     std::vector<std::function<void()>> formReferences_;
     std::string title_;

@@ -25,8 +25,9 @@ binary=$root/usr/bin/tarnix
 desktop=$root/usr/share/applications/org.tarnix.Tarnix.desktop
 metainfo=$root/usr/share/metainfo/org.tarnix.Tarnix.metainfo.xml
 man_page=$root/usr/share/man/man1/tarnix.1
+completion=$root/usr/share/bash-completion/completions/tarnix
 
-for file in "$binary" "$desktop" "$metainfo" "$man_page"; do
+for file in "$binary" "$desktop" "$metainfo" "$man_page" "$completion"; do
   [ -f "$file" ] || fail "not installed: ${file#"$root"}"
 done
 [ -x "$binary" ] || fail "the program is not executable"
@@ -45,7 +46,8 @@ done
 # Nothing else outside the known folders.
 while IFS= read -r file; do
   case ${file#"$root"} in
-    /usr/bin/tarnix | /usr/share/applications/* | /usr/share/metainfo/* | /usr/share/man/man1/* | /usr/share/icons/hicolor/*) ;;
+    /usr/bin/tarnix | /usr/share/applications/* | /usr/share/metainfo/* | /usr/share/man/man1/* | /usr/share/icons/hicolor/* | \
+      /usr/share/bash-completion/completions/tarnix) ;;
     *) fail "unexpected file installed: ${file#"$root"}" ;;
   esac
 done < <(find "$root" -type f)
@@ -83,6 +85,38 @@ if [ -f "$man_page" ]; then
   [ -z "$output" ] || fail "man: $output"
 fi
 
+# The completion loads into bash, and completes the options and, after --codepage, the pages
+# the installed program itself lists in its usage text.
+if [ -f "$completion" ] && [ -x "$binary" ]; then
+  registered=$(bash --norc --noprofile -c 'source "$1" && complete -p tarnix' _ "$completion" 2>&1)
+  [ "$registered" == "complete -F _tarnix tarnix" ] || fail "complete -p tarnix after sourcing the completion: $registered"
+  pages=$(env -i "$binary" --help | sed -n 's/^PAGE is one of \(.*\);$/\1/p' | tr -d ,)
+  [ -n "$pages" ] || fail "the installed program's usage text lists no pages"
+  # completed WORD...: what the completion offers for the last word, bash having split the line
+  # at '=' as it does.
+  completed() {
+    bash --norc --noprofile -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _tarnix; echo "${COMPREPLY[*]}"' \
+      _ "$completion" "$@"
+  }
+  # LINE|OFFERED: the line as bash splits it, a trailing space being the empty word to complete.
+  rows=(
+    "tarnix |--help --version --codepage"
+    "tarnix --|--help --version --codepage"
+    "tarnix --v|--version"
+    "tarnix --codepage |$pages"
+    "tarnix --codepage =|$pages"
+    "tarnix --codepage = 8|874"
+    "tarnix --codepage 12|$(sed 's/874 //' <<<"$pages")"
+  )
+  for row in "${rows[@]}"; do
+    line=${row%%|*}
+    read -r -a words <<<"$line"
+    [[ $line == *" " ]] && words+=("")
+    got=$(completed "${words[@]}")
+    [ "$got" == "${row#*|}" ] || fail "completing [$line]: expected [${row#*|}], got [$got]"
+  done
+fi
+
 # The installed program runs and shows its window with the installed icon, where there is an X
 # server to show it in.
 missing=""
@@ -96,4 +130,4 @@ elif [ -x "$binary" ] && [ -f "$desktop" ]; then
 fi
 
 [ $failures -eq 0 ] || exit 1
-echo "installed layout, desktop entry, metainfo and man page are clean"
+echo "installed layout, desktop entry, metainfo, man page and completion are clean"

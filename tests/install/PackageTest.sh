@@ -47,6 +47,7 @@ done
 expected=$(sort <<'LIST'
 /usr/bin/tarnix
 /usr/share/applications/org.tarnix.Tarnix.desktop
+/usr/share/bash-completion/completions/tarnix
 /usr/share/doc/tarnix/changelog.gz
 /usr/share/doc/tarnix/copyright
 /usr/share/icons/hicolor/128x128/apps/org.tarnix.Tarnix.png
