@@ -3,7 +3,8 @@
 # hardening flags from dpkg-buildflags (fortified libc calls, stack protector, read-only
 # relocations bound at start) and no build type of CMake's on top, then CPack. A developer's
 # build keeps CMake's flags, so its warnings and -Werror stay as they are.
-# Usage: build-package.sh BUILD_DIR OUTPUT_DIR   (CXX in the environment picks the compiler)
+# Usage: build-package.sh BUILD_DIR OUTPUT_DIR [GENERATORS]   (CXX in the environment picks the
+# compiler; GENERATORS is CPack's list, DEB unless given: "DEB;RPM" makes the RPM of the same build)
 set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,4 +24,4 @@ cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=O
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
 cmake --build "$build_dir" -j "$(nproc)"
 cd "$build_dir"
-cpack -G DEB -B "$output_dir"
+cpack -G "${3:-DEB}" -B "$output_dir"
