@@ -18,7 +18,10 @@ cd "$source_dir"
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 
 # CMake never reads CPPFLAGS, which carries _FORTIFY_SOURCE; the flags are given on the command
-# line rather than through the environment, so a folder configured before takes them too.
+# line rather than through the environment, so a folder configured before takes them too. Its
+# cache goes first: were the compiler another, CMake would drop the cache after reading them and
+# take CXXFLAGS alone from the environment. The objects stay, so the build is still incremental.
+rm -f "$build_dir/CMakeCache.txt"
 cmake -S "$source_dir" -B "$build_dir" -DCMAKE_BUILD_TYPE=None -DBUILD_TESTING=OFF -DTARNIX_BENCH=OFF \
   ${CXX:+-DCMAKE_CXX_COMPILER="$CXX"} \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS"
