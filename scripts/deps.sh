@@ -21,6 +21,7 @@ if [ "${1:-test}" = test ]; then
     fonts-tlwg-loma                                  # Thai for the rendering test: DejaVu has none
     desktop-file-utils appstream                     # validators for the installed desktop entry and metainfo
     dpkg-dev lintian file                            # the Debian package: dpkg-shlibdeps, its checker, "stripped"
+    rpm rpm2cpio cpio rpmlint                        # the RPM: rpmbuild, unpacking it, its checker
     weston wl-clipboard                              # end-to-end on Wayland: weston nested in Xvfb,
     sway wtype jq                                    # and headless sway
     at-spi2-core python3-pyatspi dbus                # what a screen reader finds on the accessibility bus
