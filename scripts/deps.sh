@@ -7,6 +7,7 @@ packages=(
   cmake make g++ pkg-config                          # the build
   qt6-base-dev qt6-wayland fonts-dejavu-core         # the window, on Qt 6 Widgets, on X11 and Wayland
   qt6-tools-dev qt6-translations-l10n                # its translations, and Qt's own for its texts
+  gettext                                            # the desktop entry and metainfo merged with theirs
   libwayland-dev                                     # asking a Wayland compositor whether it draws title bars
 )
 if [ "${1:-test}" = test ]; then

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a staging root as a package would, then checks that every file lands
 # where GNUInstallDirs puts it and that the desktop entry, the metainfo and the man page are
-# clean to their validators: a warning here becomes a packaging failure later. Last, the
-# installed program starts in an X server of its own and shows its window.
+# clean to their validators: a warning here becomes a packaging failure later; and that the desktop
+# entry and the metainfo carry every language of the program. Last, the installed program starts
+# in an X server of its own and shows its window.
 # Usage: InstallTest.sh BUILD_DIR ARTIFACT_DIR
 set -uo pipefail
 
@@ -64,6 +65,29 @@ if [ -f "$desktop" ]; then
   status=$?
   { [ $status -eq 0 ] && [ -z "$output" ]; } || fail "desktop-file-validate: $output"
   grep -qx 'Icon=org.tarnix.Tarnix' "$desktop" || fail "the desktop entry names another icon"
+fi
+
+# The desktop entry and the metainfo speak every language the program does, each text of them:
+# a catalogue missing, or an entry left untranslated or fuzzy, leaves the English in its place.
+languages=$(find "$(dirname "$0")/../../translations" -name 'tarnix_*.ts' | sed 's/.*tarnix_\(.*\)\.ts$/\1/' | sort)
+[ -n "$languages" ] || fail "no program catalogues found to take the languages from"
+if [ -f "$desktop" ] && [ -f "$metainfo" ]; then
+  paragraphs=$(grep -o '<p>' "$metainfo" | wc -l)
+  for lang in $languages; do
+    for key in GenericName Comment Keywords; do
+      grep -q "^$key\[$lang\]=." "$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    # What users search for whatever their language.
+    for word in UTF-8 ANSI windows-1251; do
+      grep "^Keywords\[$lang\]=" "$desktop" | grep -q "[=;]$word;" || fail "Keywords[$lang] lacks $word"
+    done
+    for element in summary developer_name; do
+      grep -q "<$element xml:lang=\"$lang\">" "$metainfo" || fail "the metainfo has no <$element xml:lang=\"$lang\">"
+    done
+    translated=$(grep -o "<p xml:lang=\"$lang\">" "$metainfo" | wc -l)
+    [ "$translated" -eq "$paragraphs" ] ||
+      fail "the metainfo's description has $translated of its $paragraphs paragraphs in $lang"
+  done
 fi
 
 # The metainfo: errors and warnings fail; pedantic notes are listed in the log.

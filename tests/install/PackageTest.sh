@@ -40,7 +40,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Section)" = utils ] || fail "Section: $(field Section)"
 depends=$(field Depends)
 # The Wayland plugin is named by hand; the Qt libraries come from dpkg-shlibdeps.
-for package in libqt6widgets6 qt6-wayland; do
+for package in libqt6widgets6 qt6-wayland qt6-translations-l10n; do
   grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
 
