@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnsiCodePage.h"
+#include "Dispatch.h"
 #include "HexDigits.h"
 #include "HexKernels.h"
 #include "KeptFigures.h"
@@ -64,15 +65,15 @@ void WholeString(benchmark::State& state, std::size_t size) {
 
 std::vector<std::string> RegisterRows() {
     std::vector<std::string> contenders = {"memcpy"};
-    for (const hex::NamedKernel& variant : hex::Kernels())
-        if (hex::Runs(variant.kernel)) contenders.push_back(variant.name);
+    for (const dispatch::Target& target : dispatch::Targets())
+        if (dispatch::RunsHere(target)) contenders.push_back(target.name);
     contenders.push_back("HexDigits");
     for (const std::size_t size : kSizes) {
         const std::string arg = "/" + std::to_string(size);
         benchmark::RegisterBenchmark(("memcpy" + arg).c_str(), Memcpy, size);
-        for (const hex::NamedKernel& variant : hex::Kernels())
-            if (hex::Runs(variant.kernel))
-                benchmark::RegisterBenchmark((std::string(variant.name) + arg).c_str(), Kernel, variant.kernel, size);
+        for (const dispatch::Target& target : dispatch::Targets())
+            if (dispatch::RunsHere(target))
+                benchmark::RegisterBenchmark((std::string(target.name) + arg).c_str(), Kernel, target.digits, size);
         benchmark::RegisterBenchmark(("HexDigits" + arg).c_str(), WholeString, size);
     }
     return contenders;

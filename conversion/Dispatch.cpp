@@ -11,14 +11,15 @@ namespace {
 // so only the vector tables have them.
 constexpr Target kTargets[] = {
     {"plain", forward::ConvertPlain, backward::Utf8ToPagePlain, utf8_kernels::EncodePlain, utf8_kernels::DecodePlain,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, hex::DigitsPlain},
 #if defined(__x86_64__)
     {"sse2", forward::ConvertSse2, backward::Utf8ToPageSse2, utf8_kernels::EncodeSse2, utf8_kernels::DecodeSse2,
-     nullptr, nullptr, nullptr},
+     nullptr, nullptr, nullptr, hex::DigitsSse2},
     {"avx2", forward::ConvertAvx2, backward::Utf8ToPageAvx2, utf8_kernels::EncodeAvx2, utf8_kernels::DecodeAvx2,
-     forward::FormsLengthAvx2, utf8_kernels::FormBytesAvx2, utf8_kernels::StartsAvx2},
+     forward::FormsLengthAvx2, utf8_kernels::FormBytesAvx2, utf8_kernels::StartsAvx2, hex::DigitsAvx2},
     {"avx512", forward::ConvertAvx512, backward::Utf8ToPageAvx512, utf8_kernels::EncodeAvx512,
-     utf8_kernels::DecodeAvx512, forward::FormsLengthAvx2, utf8_kernels::FormBytesAvx2, utf8_kernels::StartsAvx2},
+     utf8_kernels::DecodeAvx512, forward::FormsLengthAvx2, utf8_kernels::FormBytesAvx2, utf8_kernels::StartsAvx2,
+     hex::DigitsAvx512},
 #endif
 };
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "ForwardKernels.h"
+#include "HexKernels.h"
 #include "Utf8Kernels.h"
 #include "Utf8ToPageKernels.h"
 
@@ -23,6 +24,8 @@ struct Target {
     forward::Measure formsLength;
     utf8_kernels::FormBytesKernel formBytes;
     utf8_kernels::StartsKernel starts;
+    // The hex dump's digits.
+    hex::Kernel digits;
 };
 
 // Every table built for this processor family, plain first, each faster than the one before.

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <span>
 
-// The kernels behind HexDigits, open to the tests and the benchmarks.
+// The kernels behind HexDigits, open to the tests and the benchmarks; the dispatcher picks one.
 namespace hex {
 
 // Writes two upper-case hex digits for each of `count` bytes into dest, which has room for
@@ -16,19 +15,6 @@ std::size_t DigitsSse2(const unsigned char*, std::size_t, char*);
 std::size_t DigitsAvx2(const unsigned char*, std::size_t, char*);
 std::size_t DigitsAvx512(const unsigned char*, std::size_t, char*);
 #endif
-
-// Whether this processor runs the kernel.
-bool Runs(Kernel kernel);
-
-// Every kernel built for this processor family, by name, plain first.
-struct NamedKernel {
-    const char* name;
-    Kernel kernel;
-};
-std::span<const NamedKernel> Kernels();
-
-// The fastest kernel this processor runs, chosen once.
-Kernel ChosenKernel();
 
 // The step the vector kernels end on.
 inline char* PutDigits(unsigned char byte, char* out) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <ostream>
@@ -7,17 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "Dispatch.h"
 #include "HexKernels.h"
 #include "HexReference.h"
 
-// Test names and messages show a kernel by its name.
-namespace hex {
-void PrintTo(const NamedKernel& kernel, std::ostream* out) { *out << kernel.name; }
-}  // namespace hex
+// Test names and messages show a kernel by its table's name.
+namespace dispatch {
+void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+}  // namespace dispatch
 
 namespace {
 
-using Variant = hex::NamedKernel;
+// Each table's hex kernel, as the dispatcher holds them.
+struct Variant {
+    const char* name;
+    hex::Kernel kernel;
+    const dispatch::Target* target;
+};
+void PrintTo(const Variant& variant, std::ostream* out) { *out << variant.name; }
+
+std::vector<Variant> Variants() {
+    std::vector<Variant> variants;
+    for (const dispatch::Target& target : dispatch::Targets()) variants.push_back({target.name, target.digits, &target});
+    return variants;
+}
 
 // Room is read and written through blocks of exactly the size asked for, so that the sanitizers
 // see any byte a kernel reads or writes past its input or its digits.
@@ -26,7 +40,7 @@ constexpr char kUntouched = '#';
 class HexKernel : public testing::TestWithParam<Variant> {
 protected:
     void SetUp() override {
-        if (!hex::Runs(GetParam().kernel)) GTEST_SKIP() << GetParam().name << " needs a newer processor";
+        if (!dispatch::RunsHere(*GetParam().target)) GTEST_SKIP() << GetParam().name << " needs a newer processor";
     }
 
     // The digits of `count` bytes copied to `sourceOffset` in a block that ends with them, written
@@ -95,16 +109,16 @@ TEST_P(HexKernel, LongRandomTexts) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, HexKernel, testing::ValuesIn(hex::Kernels()),
+INSTANTIATE_TEST_SUITE_P(Variants, HexKernel, testing::ValuesIn(Variants()),
                          [](const testing::TestParamInfo<Variant>& param) { return param.param.name; });
 
-TEST(HexDispatch, ChoosesTheWidestKernelThisProcessorRuns) {
-    const hex::Kernel chosen = hex::ChosenKernel();
-    ASSERT_TRUE(hex::Runs(chosen));
-    const auto kernels = hex::Kernels();
-    for (auto k = kernels.rbegin(); k != kernels.rend(); ++k)
-        if (hex::Runs(k->kernel)) {
-            EXPECT_EQ(chosen, k->kernel) << "chose another than " << k->name;
+TEST(HexDispatch, TheDumpRunsOnTheTableTheProcessorRunsBest) {
+    const auto targets = dispatch::Targets();
+    for (auto target = targets.rbegin(); target != targets.rend(); ++target)
+        if (dispatch::RunsHere(*target)) {
+            if (!std::getenv("TARNIX_TARGET")) {
+                EXPECT_EQ(dispatch::Chosen().digits, target->digits) << "not " << target->name;
+            }
             return;
         }
 }
