@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <optional>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct TCatalogues {
     QTranslator own;
     QTranslator qt;
     bool installed = false;
+    std::optional<QString> locale;  // whose catalogues are loaded
 };
 
 // Never destroyed: a catalogue that an exit handler could still read goes with the process.
@@ -23,6 +25,11 @@ TCatalogues& Catalogues() {
 
 void LoadTranslations(const QLocale& locale) {
     TCatalogues& catalogues = Catalogues();
+    // The command line and the application both ask at start: read once.
+    if (catalogues.locale == locale.name()) {
+        if (QCoreApplication::instance()) InstallTranslations();
+        return;
+    }
     if (catalogues.installed && QCoreApplication::instance()) {
         QCoreApplication::removeTranslator(&catalogues.own);
         QCoreApplication::removeTranslator(&catalogues.qt);
@@ -34,6 +41,7 @@ void LoadTranslations(const QLocale& locale) {
     if (!catalogues.qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         (void)catalogues.qt.load(QString());
+    catalogues.locale = locale.name();
     if (QCoreApplication::instance()) InstallTranslations();
 }
 
