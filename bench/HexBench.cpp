@@ -14,22 +14,15 @@
 #include "HexDigits.h"
 #include "HexKernels.h"
 #include "KeptFigures.h"
+#include "Prose.h"
 #include "TextConversion.h"
 
 namespace {
 
-// Windows-1251 prose: "съешь же ещё этих мягких французских булок, да выпей чаю. "
-const std::string kRussian =
-    "\xF1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 \xEC\xFF\xE3\xEA\xE8\xF5 "
-    "\xF4\xF0\xE0\xED\xF6\xF3\xE7\xF1\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA, \xE4\xE0 \xE2\xFB\xEF\xE5\xE9 "
-    "\xF7\xE0\xFE. ";
-
-// UTF-8 bytes, the size of the input a row names.
+// UTF-8 bytes of Russian prose that never repeats itself, the size of the input a row names.
 std::string Utf8Text(std::size_t size) {
-    std::string text;
-    while (text.size() < size) text += kRussian;
-    text.resize(size);
-    std::string utf8 = CodePageToUtf8(text);
+    SetAnsiCodePage(1251);
+    std::string utf8 = CodePageToUtf8(prose::WriteInActivePage(prose::Script::Russian, size, 1));
     utf8.resize(size);
     return utf8;
 }

@@ -22,21 +22,15 @@
 
 #include "AnsiCodePage.h"
 #include "KeptFigures.h"
+#include "Prose.h"
 #include "Unit1.h"
 
 namespace {
 
-// Windows-1251 prose: "съешь же ещё этих мягких французских булок, да выпей чаю. "
-const std::string kRussian =
-    "\xF1\xFA\xE5\xF8\xFC \xE6\xE5 \xE5\xF9\xB8 \xFD\xF2\xE8\xF5 \xEC\xFF\xE3\xEA\xE8\xF5 "
-    "\xF4\xF0\xE0\xED\xF6\xF3\xE7\xF1\xEA\xE8\xF5 \xE1\xF3\xEB\xEE\xEA, \xE4\xE0 \xE2\xFB\xEF\xE5\xE9 "
-    "\xF7\xE0\xFE. ";
-
+// Russian prose in windows-1251 that never repeats itself, as the conversion bench's.
 std::string RussianText(std::size_t size) {
-    std::string text;
-    while (text.size() < size) text += kRussian;
-    text.resize(size);
-    return text;
+    SetAnsiCodePage(1251);
+    return prose::WriteInActivePage(prose::Script::Russian, size, 1);
 }
 
 // Types one letter and takes it back: two changes, two full conversions.

@@ -1,5 +1,7 @@
 #include "Prose.h"
 
+#include "CodePageBridge.h"
+
 #include <span>
 #include <string_view>
 
@@ -199,6 +201,12 @@ std::u16string Write(Script script, std::size_t units, std::uint64_t seed) {
         }
     }
     return out;
+}
+
+std::string WriteInActivePage(Script script, std::size_t bytes, std::uint64_t seed) {
+    std::string text = Utf16ToCodePage(Write(script, bytes, seed));
+    text.resize(bytes);
+    return text;
 }
 
 }  // namespace prose

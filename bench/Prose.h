@@ -19,4 +19,7 @@ enum class Script {
 // At least `units` units of prose, whole sentences, every unit one the script's page maps.
 std::u16string Write(Script script, std::size_t units, std::uint64_t seed);
 
+// The same as the active page's bytes, exactly `bytes` of them.
+std::string WriteInActivePage(Script script, std::size_t bytes, std::uint64_t seed);
+
 }  // namespace prose
