@@ -62,13 +62,7 @@ done
 name="tarnix --codepage=bogus"
 "$tarnix" --codepage=bogus >"$artifacts/bad-page.log" 2>&1 &
 pid=$!
-if expect "$name: the error box appears" yes window_shown '^tarnix$'; then
-  box=$(shown_window '^tarnix$')
-  check "$name: no main window beside the box" "no" "$(window_shown "$main_title")"
-  xdotool windowactivate --sync "$box" 2>/dev/null
-  expect "$name: the box has the focus" "$box" xdotool getactivewindow
-  xdotool key Return
-fi
+answer_error_box "$name" "$main_title"
 wait_for_exit "$pid" 10
 pid=""
 check "$name: how the program ended" "exit 1" "$ended"

@@ -109,13 +109,7 @@ fi
 # window, and exit code 1 once the user has answered the box.
 TARNIX_CODEPAGE=klingon "$tarnix" >"$artifacts/bad-setting.log" 2>&1 &
 pid=$!
-if expect "bad setting: the error box appears" yes window_shown '^tarnix$'; then
-  box=$(shown_window '^tarnix$')
-  check "bad setting: no main window beside the box" "no" "$(window_shown "$main_title")"
-  xdotool windowactivate --sync "$box" 2>/dev/null
-  expect "bad setting: the box has the focus" "$box" xdotool getactivewindow
-  xdotool key Return
-fi
+answer_error_box "bad setting" "$main_title"
 wait_for_exit "$pid" 10
 check "bad setting: how the program ended" "exit 1" "$ended"
 check "bad setting: sanitizer reports" 0 "$(sanitizer_reports bad-setting)"

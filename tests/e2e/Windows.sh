@@ -55,3 +55,16 @@ icon_pixels_differing() {
       if (off(a, $5) > 2 || ($5 >= 64 && (off(r, $2) > 4 || off(g, $3) > 4 || off(b, $4) > 4))) bad++ }
     END { print bad + 0 }'
 }
+
+# answer_error_box NAME MAIN_TITLE: the program's error box, captioned with its name, appears with
+# no main window beside it, takes the focus, and is answered with Return, as a user answers it.
+answer_error_box() {
+  local name=$1 main_title=$2 box
+  if expect "$name: the error box appears" yes window_shown '^tarnix$'; then
+    box=$(shown_window '^tarnix$')
+    check "$name: no main window beside the box" "no" "$(window_shown "$main_title")"
+    xdotool windowactivate --sync "$box" 2>/dev/null
+    expect "$name: the box has the focus" "$box" xdotool getactivewindow
+    xdotool key Return
+  fi
+}
