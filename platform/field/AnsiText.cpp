@@ -103,8 +103,6 @@ TAnsiText ToAnsiText(const QString& text) {
     return result;
 }
 
-std::string ToAnsi(const QString& text) { return ToAnsiText(text).bytes; }
-
 QString LackedNote(const TTextMark& mark, std::size_t position) {
     // The character whose unit stands at `position`: both halves of a surrogate pair.
     std::size_t at = std::min(position - mark.position, mark.was.size() - 1), length = 1;

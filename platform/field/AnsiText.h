@@ -18,8 +18,6 @@ struct TAnsiText {
 // Characters the page lacks become its default character, each marked with what it was; a
 // character the page can write as a base letter and its combining marks is written so.
 TAnsiText ToAnsiText(const QString& text);
-// The bytes alone.
-std::string ToAnsi(const QString& text);
 
 // What a tooltip says of the character at `position` of a mark: what it was, and that the page
 // lacks it.
